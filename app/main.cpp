@@ -1,0 +1,4 @@
+#include "app/vovudov.h"
+#include "screens/forms.h"
+
+int main() { RunStartupWindow(Vovudov); }

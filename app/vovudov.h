@@ -1,0 +1,10 @@
+#pragma once
+// Module VOVUDOV: the main window and the procedures bound to its events.
+#include "screens/form_description.h"
+
+extern const WindowDescription Vovudov;
+
+void VovudovLoad(int16_t& cancel);
+void VovudovUnload(int16_t& cancel);
+void ExitClick(int16_t& cancel);
+void AboutClick(int16_t& cancel);

@@ -1,0 +1,104 @@
+#pragma once
+// Screen and input: the forms facility draws into an 80x25 screen of cells and is
+// driven by the events a platform delivers. The terminal, the DOS text screen and the
+// headless test screen each implement this.
+#include <cstdint>
+
+namespace console {
+
+constexpr int kColumns = 80;
+constexpr int kRows = 25;
+
+// One character cell: an IBM code page 437 character and an attribute byte
+// (background * 16 + foreground).
+struct Cell {
+  uint8_t character;
+  uint8_t attribute;
+  friend constexpr bool operator==(Cell, Cell) = default;
+};
+
+// Keys that are not characters; a character key carries its code page 437 value (1 to 255).
+enum class Key : uint16_t {
+  None = 0,
+  Tab = 0x100,
+  Enter,
+  Escape,
+  Backspace,
+  Up,
+  Down,
+  Left,
+  Right,
+  PageUp,
+  PageDown,
+  Home,
+  End,
+  Insert,
+  Delete,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+};
+
+constexpr Key CharacterKey(unsigned char character) { return static_cast<Key>(character); }
+constexpr bool IsCharacterKey(Key key) {
+  return static_cast<uint16_t>(key) >= 1 && static_cast<uint16_t>(key) <= 255;
+}
+
+// Modifier bits held with a key.
+enum Modifier : uint8_t {
+  kShift = 1,
+  kCtrl = 2,
+  kAlt = 4,
+};
+
+enum class EventKind : uint8_t {
+  Key,           // `key` with `modifiers`
+  MousePress,    // `button` (1 left, 2 right, 3 middle) pressed at `row`, `column`
+  MouseRelease,  // `button` released at `row`, `column`
+  MouseMove,     // the mouse moved to `row`, `column`
+  WheelUp,       // the wheel turned at `row`, `column`
+  WheelDown,
+  Resize,        // the platform's screen was rebuilt: everything must be shown again
+};
+
+struct InputEvent {
+  EventKind kind;
+  Key key;
+  uint8_t modifiers;
+  uint8_t row;
+  uint8_t column;
+  uint8_t button;
+};
+
+// Called once before anything else: the platform readies its screen and input, or
+// ends the process with a clear message where it cannot (no terminal).
+void Open();
+
+// The facility takes the screen over (a window or message box becomes visible) or
+// gives it back to plain text output (no window is visible any more).
+void TakeScreen();
+void ReleaseScreen();
+
+// Shows the 80x25 cells, row after row. Only cells that changed since the last call
+// need to reach the device.
+void ShowScreen(const Cell* cells);
+
+// Blocks until the next event. A platform whose input has gone away ends the process.
+InputEvent WaitEvent();
+
+// A short tone: a refused mouse press.
+void Beep();
+
+// Ends the process with `status`, leaving the screen and terminal as they were found.
+[[noreturn]] void EndProcess(int status);
+
+}  // namespace console

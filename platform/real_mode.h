@@ -1,0 +1,58 @@
+#pragma once
+// Real-mode services a platform gives the probes: software interrupts and far calls
+// with a full register set, far memory reads, and the processor's flags register.
+// The DOS build does the real thing; the host answers like a PC without drivers;
+// the simulated PC answers from the models a test configured.
+#include <cstddef>
+#include <cstdint>
+
+namespace real_mode {
+
+// The registers carried into and out of an interrupt or far call.
+struct Registers {
+  uint16_t ax, bx, cx, dx, bp, si, di, flags, ds, es;
+};
+
+struct FarAddress {
+  uint16_t segment;
+  uint16_t offset;
+};
+
+// Issues software interrupt `number` with every field of `regs` loaded into its
+// register (the flags word, DS and ES exactly as given) and stores the registers as
+// the interrupt returned them back into `regs`. The caller's own flags, segments,
+// stack and BP/SI/DI are restored afterwards.
+void Interrupt(uint8_t number, Registers& regs);
+
+// Calls the far procedure at `entry` (an XMS driver's control function) with AX to DX
+// loaded from `regs`; AX, BX and DX as the procedure returned them come back in `regs`.
+void FarCall(FarAddress entry, Registers& regs);
+
+// Reads at a real-mode address. A word is read low byte first; its high byte comes from
+// the next offset of the same segment (offset FFFFh is followed by 0000h).
+uint8_t ReadByte(FarAddress address);
+uint16_t ReadWord(FarAddress address);
+
+// The program's own data segment, and the real-mode address of a buffer the core owns,
+// so that a BIOS can be pointed at it in ES:DI and reads of that address find it.
+uint16_t DataSegment();
+FarAddress AddressOf(const void* buffer, size_t size_bytes);
+
+// The processor's flags register, for the processor-class test. WriteFlags loads the
+// 16-bit FLAGS as given (on a real CPU that also sets the interrupt and direction
+// flags), ReadFlags reads it back.
+uint16_t ReadFlags();
+void WriteFlags(uint16_t flags);
+
+// Only reached on a processor that is at least an 80386. ToggleEflags reads EFLAGS,
+// writes it back with the bits of `mask` inverted and reads it again, with the stack
+// pointer lowered to a multiple of 4 for the whole sequence so that the 32-bit
+// transfers are aligned. WriteEflags loads all 32 bits.
+struct EflagsToggle {
+  uint32_t before;
+  uint32_t after;
+};
+EflagsToggle ToggleEflags(uint32_t mask);
+void WriteEflags(uint32_t eflags);
+
+}  // namespace real_mode

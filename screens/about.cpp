@@ -1,0 +1,14 @@
+#include "screens/about.h"
+
+#include "screens/about_form.h"
+#include "screens/forms.h"
+
+namespace {
+constexpr EventBinding kAboutBindings[] = {
+    {AppAboutControls::cmdBut, EventNumber::Click, AboutOkClick},
+};
+}  // namespace
+
+const WindowDescription AppAbout{kAppAboutControls, kAboutBindings};
+
+void AboutOkClick(int16_t& /*cancel*/) { UnloadWindow(AppAbout); }

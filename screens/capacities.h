@@ -1,0 +1,33 @@
+#pragma once
+// Every fixed text and list capacity of the program, in one place. Each lies above the
+// longest text or list the program itself produces; anything longer is cut, never
+// written past its end.
+#include <cstddef>
+
+namespace capacity {
+
+// A control's text: the longest is the About window's 116-character sentence, and the
+// VESA OEM text shown whole is 80 characters.
+constexpr size_t kControlText = 160;
+
+// One list item: the longest mode line is 55 characters.
+constexpr size_t kListItem = 64;
+
+// Items of one list box. A VESA BIOS lists a few dozen modes at most; a list that never
+// ends is read no further than one segment, and its items beyond this are not kept.
+constexpr size_t kListItems = 128;
+
+// Controls of one window description, window included: the main window has 21.
+constexpr size_t kControls = 24;
+
+// Windows loaded at the same time: the main window and the About window.
+constexpr size_t kLoadedWindows = 4;
+
+// A message-box text as the program builds it: the longest, the report note, is about
+// 260 characters.
+constexpr size_t kMessageText = 512;
+
+// A report line: the longest is the VESA driver row, 12 + 80 characters.
+constexpr size_t kReportLine = 128;
+
+}  // namespace capacity

@@ -1,0 +1,36 @@
+#pragma once
+// A text of fixed capacity that cuts what does not fit. It never touches the heap.
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+template <size_t Capacity>
+class FixedText {
+ public:
+  constexpr FixedText() = default;
+  constexpr FixedText(std::string_view text) { Append(text); }  // NOLINT: implicit by design
+
+  constexpr void Clear() { length_ = 0; }
+  constexpr void Assign(std::string_view text) {
+    Clear();
+    Append(text);
+  }
+  constexpr FixedText& Append(std::string_view text) {
+    for (char c : text) Append(c);
+    return *this;
+  }
+  constexpr FixedText& Append(char c) {
+    if (length_ < Capacity) chars_[length_++] = c;
+    return *this;
+  }
+
+  constexpr std::string_view View() const { return std::string_view(chars_.data(), length_); }
+  constexpr operator std::string_view() const { return View(); }  // NOLINT: implicit by design
+  constexpr size_t size() const { return length_; }
+  constexpr bool empty() const { return length_ == 0; }
+  static constexpr size_t capacity() { return Capacity; }
+
+ private:
+  std::array<char, Capacity> chars_{};
+  size_t length_ = 0;
+};
