@@ -1,0 +1,210 @@
+#include "app/diagnosis.h"
+
+#include <string_view>
+
+#include "app/findings.h"
+#include "app/report.h"
+#include "app/texts.h"
+#include "app/vovudov.h"
+#include "platform/real_mode.h"
+#include "probes/cpu.h"
+#include "probes/register_block.h"
+#include "probes/software_interrupt.h"
+#include "probes/vmp.h"
+#include "probes/xms.h"
+#include "screens/appearance.h"
+#include "screens/forms.h"
+#include "screens/message_box.h"
+#include "screens/vovudov_form.h"
+
+OemTextBuffer OemText{};
+std::array<uint8_t, 256> ModeInfoBuffer{};
+
+void ResetDiagnosisBuffers() {
+  OemText.fill(0);
+  ModeInfoBuffer.fill(0);
+}
+
+namespace {
+
+using namespace VovudovControls;
+
+constexpr uint32_t kLowMemoryBytes = 3072000;
+
+// Sets a result label and writes its report row with the label's text read back, so the
+// row carries the whole text even where the label shows only part of it.
+void SetResult(uint8_t label, std::string_view text, std::string_view row_prefix) {
+  SetControlText(Vovudov, label, text);
+  WriteReportRow(row_prefix, GetControlText(Vovudov, label));
+}
+
+void ReportCreationFailed() {
+  SetAppearance(static_cast<int16_t>(AppearanceIndex::ButtonCaption), 0);
+  ShowMessageBox(
+      "Unable to create the output file. Copy VEDUDAV.EXE to your hard drive and then run it "
+      "again.",
+      MessageBoxStyle::OkOnly, "File I/O Error");
+  SetAppearance(static_cast<int16_t>(AppearanceIndex::ButtonCaption), 7);
+  NoReport = true;
+}
+
+void ProbeProcessor() {
+  std::string_view text;
+  switch (GetCpuClass()) {
+    case 86:
+      text = "8086 - Error, must 386+";
+      CriticalBits |= kCriticalProcessor;
+      break;
+    case 286:
+      text = "80286 - Error, must 386+";
+      CriticalBits |= kCriticalProcessor;
+      break;
+    case 386:
+      text = "80386 - Ok - Fair Performance";
+      break;
+    case 486:
+      text = "80486 - Ok";
+      break;
+    default:
+      break;  // an unknown class leaves the initial text
+  }
+  if (!text.empty()) SetControlText(Vovudov, CPU, text);
+  WriteReportRow(report_rows::kCpu, GetControlText(Vovudov, CPU));
+}
+
+void ProbeExtendedMemory() {
+  if (DetectXmsDriver() != 0) {
+    CriticalBits |= kCriticalNoXms;
+    WriteReportRow(report_rows::kXmsVersion, report_rows::kNoXmsValue);
+    WriteReportRow(report_rows::kMemoryManager, report_rows::kNoXmsValue);
+    WriteReportRow(report_rows::kFreeMemory, report_rows::kNoXmsValue);
+    return;
+  }
+  int16_t version_major = 0, version_minor = 0, revision_major = 0, revision_minor = 0;
+  GetXmsVersion(version_major, version_minor, revision_major, revision_minor);
+  SetControlText(Vovudov, XMSVersion, VersionText(version_major, version_minor));
+  SetControlText(Vovudov, MemManVer, VersionText(revision_major, revision_minor));
+
+  uint16_t free_kb = 0;
+  GetXmsFreeMemory(free_kb);
+  const uint32_t free_bytes = uint32_t{free_kb} * 1024u;
+  if (free_bytes < kLowMemoryBytes) WarningBits |= kWarningLowMemory;
+  SetControlText(Vovudov, FreeMem, LongText(static_cast<int32_t>(free_bytes)));
+
+  WriteReportRow(report_rows::kXmsVersion, GetControlText(Vovudov, XMSVersion));
+  WriteReportRow(report_rows::kMemoryManager, GetControlText(Vovudov, MemManVer));
+  WriteReportRow(report_rows::kFreeMemory, GetControlText(Vovudov, FreeMem));
+}
+
+void ProbeMouse(RegisterBlock& input, RegisterBlock& output) {
+  input.AX = 0x0024;
+  int16_t interrupt_number = 0x33;
+  CallSoftwareInterrupt(interrupt_number, input, output);
+  const auto version = static_cast<uint16_t>(output.BX);
+  if (version != 0) {
+    SetResult(MouseVer,
+              VersionText(static_cast<int16_t>(version >> 8), static_cast<int16_t>(version & 0xFF)),
+              report_rows::kMouse);
+  } else {
+    SetControlText(Vovudov, MouseVer, "No Microsoft Compatible Mouse Installed");
+    WriteReportRow(report_rows::kMouse, report_rows::kNone);
+    WarningBits |= kWarningNoMouse;
+  }
+}
+
+void ProbeSoundDriver() {
+  if (DetectVmpDriver() != 0) {
+    SetControlText(Vovudov, VmpDriver, "No Voyetra Driver Installed");
+    WriteReportRow(report_rows::kVoyetraNone);
+    WarningBits |= kWarningNoVmp;
+  } else {
+    SetControlText(Vovudov, VmpDriver, "Available");
+    WriteReportRow(report_rows::kVoyetraInstalled);
+  }
+}
+
+uint16_t ModeInfoWord(size_t offset) {
+  return static_cast<uint16_t>(ModeInfoBuffer[offset] | (ModeInfoBuffer[offset + 1] << 8));
+}
+
+// Walks the mode list to its end marker and lists every mode of 15 or 16 bits per pixel,
+// judged from the mode-information record as the query left it.
+void ListHiColourModes(uint16_t list_segment, uint16_t list_offset, RegisterBlock& input,
+                       RegisterBlock& output) {
+  const real_mode::FarAddress info = real_mode::AddressOf(ModeInfoBuffer.data(), ModeInfoBuffer.size());
+  bool found = false;
+  for (uint32_t words_read = 0; words_read < kMaxModeListWords; ++words_read) {
+    const uint16_t mode_number = ReadFarWord(list_segment, list_offset);
+    list_offset = static_cast<uint16_t>(list_offset + 2);
+    if (mode_number == 0xFFFF) break;
+
+    input.AX = 0x4F01;
+    input.CX = static_cast<int16_t>(mode_number);
+    input.ES = static_cast<int16_t>(info.segment);
+    input.DI = static_cast<int16_t>(info.offset);
+    int16_t interrupt_number = 0x10;
+    CallSoftwareInterrupt(interrupt_number, input, output);
+
+    const uint8_t bits_per_pixel = ModeInfoBuffer[mode_info::kBitsPerPixel];
+    if (bits_per_pixel != 15 && bits_per_pixel != 16) continue;
+    found = true;
+    const ModeLineText line =
+        ModeLine(mode_number, ModeInfoWord(mode_info::kXResolution),
+                 ModeInfoWord(mode_info::kYResolution),
+                 bits_per_pixel == 15 ? HiColourDepth::Bits15 : HiColourDepth::Bits16);
+    AddListItem(Vovudov, List1, line);
+    WriteReportRow(line);
+  }
+  if (!found) {
+    WriteReportRow(report_rows::kNoHiColourModes);
+    CriticalBits |= kCriticalNoHiColourMode;
+  }
+}
+
+void ProbeVesa(RegisterBlock& input, RegisterBlock& output) {
+  OemText.fill(' ');
+  int16_t version_major = 0, version_minor = 0;
+  uint16_t list_segment = 0, list_offset = 0;
+  if (GetVesaInfo(OemText, version_major, version_minor, list_segment, list_offset) != 0) {
+    SetControlText(Vovudov, VesaDriver, "No VESA Driver Installed");
+    SetControlText(Vovudov, VesaVersion, "?.??");
+    WriteReportRow(report_rows::kVesaDriver, report_rows::kNone);
+    WriteReportRow(report_rows::kVesaVersion, report_rows::kNoVesaVersion);
+    CriticalBits |= kCriticalNoVesa;
+    return;
+  }
+  SetResult(VesaDriver, std::string_view(OemText.data(), OemText.size()), report_rows::kVesaDriver);
+  SetResult(VesaVersion, VersionText(version_major, version_minor), report_rows::kVesaVersion);
+  ListHiColourModes(list_segment, list_offset, input, output);
+}
+
+void WriteVerdictRows() {
+  WriteReportRow(report_rows::kRule);
+  if (CriticalBits == 0 && WarningBits == 0) WriteReportRow(report_rows::kAllPassed);
+  if (WarningBits != 0) WriteReportRow(report_rows::kWarnings);
+  if (CriticalBits != 0) WriteReportRow(report_rows::kCriticalErrors);
+}
+
+}  // namespace
+
+void RunDiagnosis() {
+  RegisterBlock input{};
+  RegisterBlock output{};
+
+  CriticalBits = 0;
+  if (OpenReport() == ReportOpen::Opened) {
+    WriteReportRow(report_rows::kRule);
+    WriteReportRow(report_rows::kTitle);
+    WriteReportRow(report_rows::kRule);
+  } else {
+    ReportCreationFailed();
+  }
+
+  ProbeProcessor();
+  ProbeExtendedMemory();
+  ProbeMouse(input, output);
+  ProbeSoundDriver();
+  ProbeVesa(input, output);
+  WriteVerdictRows();
+  CloseReport();
+}

@@ -1,0 +1,113 @@
+#include "app/summary.h"
+
+#include <cstdint>
+
+#include "app/findings.h"
+#include "app/vovudov.h"
+#include "screens/appearance.h"
+#include "screens/capacities.h"
+#include "screens/fixed_text.h"
+#include "screens/forms.h"
+#include "screens/message_box.h"
+
+namespace {
+
+using MessageText = FixedText<capacity::kMessageText>;
+
+struct ProblemBox {
+  uint16_t bit;
+  std::string_view heading;
+  std::string_view detail;
+};
+
+constexpr std::string_view kErrorTitle = "ZOR Diagnostics - Error";
+constexpr std::string_view kWarningTitle = "ZOR Diagnostics - Warning";
+constexpr std::string_view kWillNotRunHere =
+    "The ZOR software will NOT run in your computers current configuration!";
+
+constexpr ProblemBox kProcessorBox{
+    kCriticalProcessor, "The ZOR software will NOT run on your computer!",
+    "Your computer must contain at least on 80386 in order to run."};
+constexpr ProblemBox kNoXmsBox{
+    kCriticalNoXms, kWillNotRunHere,
+    "There is no Extended Memory Manager detected. To resolve the problem, place a "
+    "DEVICE=HIMEM.SYS (or 3rd party equivelant) in your CONFIG.SYS"};
+constexpr ProblemBox kNoVesaBox{
+    kCriticalNoVesa, kWillNotRunHere,
+    "There is no VESA driver loaded. To resolve the problem, place a line in your "
+    "AUTOEXEC.BAT file to load your video cards VESA driver."};
+constexpr ProblemBox kNoHiColourBox{
+    kCriticalNoHiColourMode, "Warning - No Hi-color VESA modes are available.",
+    "Although a VESA driver was detected, it does not support any hi-color 15 or 16 bit per "
+    "pixel modes. Contact your video card manufacturer for the correct VESA driver."};
+
+constexpr ProblemBox kWarningBoxes[] = {
+    {kWarningLowMemory, "Warning - Your computer has a limited amount of free extended memory.",
+     "It is higly recommended that you install a minimum of 16 megabytes of RAM. This will "
+     "allow much larger animations to be played from RAM."},
+    {kWarningNoMouse, "Warning - No 100% Microsoft compatible mouse was detected.",
+     "The ZOR software will perform correctly without a mouse. However, it is much simpler to "
+     "use with a mouse."},
+    {kWarningNoVmp, "Warning - No Voyetra audio driver was detected.",
+     "All ZOR animations will playback correctly without the presence of an audio driver. "
+     "Voyetra's VMP drivers are shipped with most major sound boards and are used for the "
+     "playback of WAV audio."},
+};
+
+constexpr std::string_view kReportRequest =
+    "The file VEDUDAV.TXT has been created. Please upload that file, and your VESA driver to "
+    "the ZOR Support BBS. This helps us document your hardware and our software's "
+    "compatibility.";
+
+void ShowProblem(const ProblemBox& box, std::string_view line_break, std::string_view title) {
+  MessageText text(box.heading);
+  text.Append(line_break).Append(line_break).Append(box.detail);
+  ShowMessageBox(text, MessageBoxStyle::OkOnly, title);
+}
+
+void SetStartAppearance() {
+  SetAppearance(static_cast<int16_t>(AppearanceIndex::ButtonCaption), 0);
+  SetAppearance(static_cast<int16_t>(AppearanceIndex::FrameBackground), 7);
+  SetAppearance(static_cast<int16_t>(AppearanceIndex::FrameForeground), 0);
+}
+
+}  // namespace
+
+void RunClosingSummary() {
+  HideWindow(Vovudov);
+  SetStartAppearance();
+  const std::string_view line_break = "\r\n";
+
+  if (CriticalBits & kProcessorBox.bit) ShowProblem(kProcessorBox, line_break, kErrorTitle);
+  if (CriticalBits & kNoXmsBox.bit) ShowProblem(kNoXmsBox, line_break, kErrorTitle);
+  if (CriticalBits & kNoVesaBox.bit) {
+    ShowProblem(kNoVesaBox, line_break, kErrorTitle);
+  } else if (CriticalBits & kNoHiColourBox.bit) {
+    ShowProblem(kNoHiColourBox, line_break, kErrorTitle);
+  }
+
+  for (const ProblemBox& box : kWarningBoxes) {
+    if (WarningBits & box.bit) ShowProblem(box, line_break, kWarningTitle);
+  }
+
+  if (CriticalBits == 0) {
+    ShowMessageBox(
+        "All diagnostic tests were passed! Your system is properly configured to run the ZOR "
+        "software.",
+        MessageBoxStyle::OkOnly, "Success");
+  } else {
+    ShowMessageBox(
+        "One or more of the tests were failed! ZOR will NOT work correctly until these "
+        "problems are resolved.",
+        MessageBoxStyle::OkOnly, "Critical Message");
+  }
+
+  if (!NoReport) {
+    MessageText note(kReportRequest);
+    note.Append(line_break).Append(summary_texts::kBbsLine).Append(line_break);
+    note.Append(line_break).Append(summary_texts::kSignOff);
+    ShowMessageBox(note, MessageBoxStyle::OkOnly, "Exit to Dos");
+  }
+
+  ResetScreenMode();
+}

@@ -1,0 +1,47 @@
+#include "app/vovudov.h"
+
+#include "app/diagnosis.h"
+#include "app/summary.h"
+#include "screens/about.h"
+#include "screens/appearance.h"
+#include "screens/forms.h"
+#include "screens/vovudov_form.h"
+
+namespace {
+constexpr EventBinding kVovudovBindings[] = {
+    {VovudovControls::Command2, EventNumber::Click, AboutClick},
+    {VovudovControls::Command1, EventNumber::Click, ExitClick},
+    {VovudovControls::Vovudov, EventNumber::Loaded, VovudovLoad},
+    {VovudovControls::Vovudov, EventNumber::Unload, VovudovUnload},
+};
+
+void Set(AppearanceIndex index, int16_t value) {
+  SetAppearance(static_cast<int16_t>(index), value);
+}
+}  // namespace
+
+const WindowDescription Vovudov{kVovudovControls, kVovudovBindings};
+
+void VovudovLoad(int16_t& /*cancel*/) {
+  Set(AppearanceIndex::TitleBackground, 4);
+  Set(AppearanceIndex::TitleForeground, 15);
+  Set(AppearanceIndex::MenuBackground, 3);
+  Set(AppearanceIndex::MenuForeground, 0);
+  Set(AppearanceIndex::ButtonCaption, 7);
+  Set(AppearanceIndex::FrameBackground, 1);
+  Set(AppearanceIndex::FrameForeground, 7);
+  SetScreenSize(80, 25);
+  SetWindowState(Vovudov, static_cast<int16_t>(WindowState::Maximised));
+  ShowWindow(Vovudov, Modality::Modeless);
+  RunDiagnosis();
+}
+
+// The unload procedure never touches the cancel flag: leaving always completes.
+void VovudovUnload(int16_t& /*cancel*/) { RunClosingSummary(); }
+
+void ExitClick(int16_t& /*cancel*/) {
+  UnloadWindow(Vovudov);
+  EndProgram();
+}
+
+void AboutClick(int16_t& /*cancel*/) { ShowWindow(AppAbout, Modality::Modal); }
