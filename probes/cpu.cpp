@@ -1,0 +1,30 @@
+#include "probes/cpu.h"
+
+#include "platform/real_mode.h"
+#include "probes/flags_register.h"
+
+// The tests run from the oldest processor up, so the 32-bit flag operations are reached
+// only by a processor that has them.
+int16_t GetCpuClass() {
+  const uint16_t saved = real_mode::ReadFlags();
+
+  real_mode::WriteFlags(static_cast<uint16_t>(saved & ~flags::kHighNibble));
+  if ((real_mode::ReadFlags() & flags::kHighNibble) == flags::kHighNibble) {
+    real_mode::WriteFlags(saved);
+    return 86;
+  }
+
+  // Every other bit cleared: interrupts stay off until the caller's flags come back.
+  real_mode::WriteFlags(flags::kHighNibble);
+  if ((real_mode::ReadFlags() & flags::kHighNibble) == 0) {
+    real_mode::WriteFlags(saved);
+    return 286;
+  }
+
+  const real_mode::EflagsToggle toggle = real_mode::ToggleEflags(flags::kAlignmentCheck);
+  const int16_t cpu_class = toggle.after != toggle.before ? 486 : 386;
+  // The caller's FLAGS with the upper half as it was before the toggle, which puts the
+  // alignment-check bit back.
+  real_mode::WriteEflags((toggle.before & 0xFFFF0000u) | saved);
+  return cpu_class;
+}

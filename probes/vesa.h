@@ -1,0 +1,25 @@
+#pragma once
+// The VESA BIOS Extensions on interrupt 10h: controller information (function 00h) and the
+// words of the mode list it points at.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+constexpr size_t kOemTextLength = 80;
+using OemTextBuffer = std::array<char, kOemTextLength>;
+
+constexpr size_t kVesaInfoBytes = 256;
+// Receives the controller-information block. Its signature is left as it is, so a BIOS of
+// VBE 2.0 or later answers with the 256-byte form. The BIOS may put the mode list in the
+// block's reserved area, so nothing else writes here.
+extern std::array<uint8_t, kVesaInfoBytes> VesaInfoBuffer;
+
+// 0 when VBE answered AX = 004Fh, -1 otherwise (then nothing is written). On success the
+// OEM string up to its zero byte (at most 80 bytes, no terminator) is copied to the start
+// of `oem_text`, the rest of which keeps its bytes; the version bytes and the mode list's
+// address are passed out as the block holds them.
+int16_t GetVesaInfo(OemTextBuffer& oem_text, int16_t& version_major, int16_t& version_minor,
+                    uint16_t& mode_list_segment, uint16_t& mode_list_offset);
+
+// The 16-bit word at a real-mode address, low byte first.
+uint16_t ReadFarWord(uint16_t segment, uint16_t offset);
