@@ -27,7 +27,15 @@ void ResetDiagnosisBuffers() {
 
 namespace {
 
-using namespace VovudovControls;
+using VovudovControls::CPU;
+using VovudovControls::FreeMem;
+using VovudovControls::List1;
+using VovudovControls::MemManVer;
+using VovudovControls::MouseVer;
+using VovudovControls::VesaDriver;
+using VovudovControls::VesaVersion;
+using VovudovControls::VmpDriver;
+using VovudovControls::XMSVersion;
 
 constexpr uint32_t kLowMemoryBytes = 3072000;
 
