@@ -1,0 +1,51 @@
+#include "platform/host/terminal_colours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using terminal_colours::CellLook;
+using terminal_colours::ColourDepth;
+using terminal_colours::LookOf;
+
+// The fixed xterm entries the PC palette lands on: the 6x6x6 cube's 175 stands for AAh,
+// its 95 for 55h; the greys come from the grey ramp.
+TEST(TerminalColours, NearestXtermEntries) {
+  struct Case { uint8_t pc; int xterm; };
+  constexpr Case kCases[] = {
+      {0, 16},  {1, 19},  {2, 34},  {3, 37},  {4, 124}, {5, 127}, {6, 130}, {7, 248},
+      {8, 240}, {9, 63},  {10, 83}, {11, 87}, {12, 203}, {13, 207}, {14, 227}, {15, 231},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(terminal_colours::NearestXterm256(terminal_colours::VgaRgb(c.pc)), c.xterm) << "PC colour " << int(c.pc);
+  }
+}
+
+TEST(TerminalColours, AnsiOrderDiffersFromPcOrder) {
+  constexpr int kAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(terminal_colours::AnsiColour(static_cast<uint8_t>(pc)), kAnsi[pc]);
+}
+
+TEST(TerminalColours, LookAtEachDepth) {
+  // White on red (the title), light grey on blue (the window), blue on light grey (focus).
+  EXPECT_EQ(LookOf(0x4F, ColourDepth::Colours256, 1), (CellLook{231, 124, false, false}));
+  EXPECT_EQ(LookOf(0x17, ColourDepth::Colours16, 1), (CellLook{7, 4, false, false}));
+  EXPECT_EQ(LookOf(0x4F, ColourDepth::Colours16, 1), (CellLook{15, 1, false, false}));
+  EXPECT_EQ(LookOf(0x4F, ColourDepth::Colours8, 1), (CellLook{7, 1, true, false}));
+  EXPECT_EQ(LookOf(0x87, ColourDepth::Colours8, 1), (CellLook{7, 0, false, false}));
+  // Without colour what stands on another ground than the screen's is reversed.
+  EXPECT_EQ(LookOf(0x17, ColourDepth::None, 1), (CellLook{-1, -1, false, false}));
+  EXPECT_EQ(LookOf(0x71, ColourDepth::None, 1), (CellLook{-1, -1, false, true}));
+  EXPECT_EQ(LookOf(0x4F, ColourDepth::None, 1), (CellLook{-1, -1, true, true}));
+}
+
+TEST(TerminalColours, DepthOfTerminal) {
+  EXPECT_EQ(terminal_colours::DepthFor(16777216), ColourDepth::Colours256);
+  EXPECT_EQ(terminal_colours::DepthFor(256), ColourDepth::Colours256);
+  EXPECT_EQ(terminal_colours::DepthFor(88), ColourDepth::Colours16);
+  EXPECT_EQ(terminal_colours::DepthFor(8), ColourDepth::Colours8);
+  EXPECT_EQ(terminal_colours::DepthFor(0), ColourDepth::None);
+  EXPECT_EQ(terminal_colours::DepthFor(-1), ColourDepth::None);
+}
+
+}  // namespace
