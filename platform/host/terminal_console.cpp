@@ -267,7 +267,8 @@ void ReadInput() {
     while (getmouse(&report) == OK) QueueMouse(report);
   } else {
     const auto event = terminal_input::Decode(item, ReadFollowing, character_set);
-    if (event) waiting_events.push_back(*event);
+    // A click on a screen the user cannot see means nothing; keys wait for it.
+    if (event && (fits || event->kind == EventKind::Key)) waiting_events.push_back(*event);
   }
   if (resize_pending) {
     resize_pending = false;
