@@ -1,0 +1,67 @@
+/* VEDUDAV.EXE as an MZ executable with two segments: code in one, and constant data,
+   data, zeroed data and the stack in the other (DS = ES = SS). Both start at offset 0
+   of their segment. The header is built here from the section sizes; it carries no
+   relocations because the start-up code finds its data segment through SS, which DOS
+   relocates itself. The memory request (minimum = maximum) is exactly the zeroed data
+   and the stack, so DOS gives the program no more than it uses. */
+OUTPUT_FORMAT(elf32-i386)
+ENTRY(_start)
+STACK_BYTES = 6144;
+HEADER_BYTES = 32;
+
+SECTIONS
+{
+  .header 0 : AT(0) {
+    SHORT(0x5A4D)                                   /* "MZ" */
+    SHORT(__file_bytes % 512)                       /* bytes in the last 512-byte page */
+    SHORT((__file_bytes + 511) / 512)               /* 512-byte pages in the file */
+    SHORT(0)                                        /* relocations */
+    SHORT(HEADER_BYTES / 16)                        /* header paragraphs */
+    SHORT(__extra_paragraphs)                       /* minimum extra paragraphs */
+    SHORT(__extra_paragraphs)                       /* maximum extra paragraphs */
+    SHORT(__code_paragraphs)                        /* SS, relative to the load segment */
+    SHORT(__stack_top)                              /* SP */
+    SHORT(0)                                        /* checksum */
+    SHORT(_start)                                   /* IP */
+    SHORT(0)                                        /* CS, relative */
+    SHORT(0x1C)                                     /* relocation table offset */
+    SHORT(0)                                        /* overlay */
+    LONG(0)
+  }
+
+  .text 0 : AT(HEADER_BYTES) {
+    KEEP(*(.startup))
+    *(.text .text.*)
+    . = ALIGN(16);
+  }
+  __code_paragraphs = SIZEOF(.text) / 16;
+  ASSERT(SIZEOF(.text) <= 0x10000, "the code does not fit in one 64 KB segment")
+
+  .rodata 0 : AT(HEADER_BYTES + SIZEOF(.text)) { *(.rodata .rodata.*) }
+  .init_array : {
+    __init_array_start = .;
+    KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*)))
+    KEEP(*(.init_array .ctors))
+    __init_array_end = .;
+  }
+  .data : { *(.data .data.*) }
+  __data_end = .;
+  __file_bytes = HEADER_BYTES + SIZEOF(.text) + __data_end;
+  .bss (NOLOAD) : {
+    __bss_start = .;
+    *(.bss .bss.*)
+    *(COMMON)
+    __bss_end = .;
+  }
+  . = ALIGN(16);
+  __stack_bottom = .;
+  . = . + STACK_BYTES;
+  __stack_top = .;
+  /* DOS places the extra paragraphs after the loaded image, which ends at the first
+     paragraph boundary at or after the data. */
+  __extra_paragraphs = (__stack_top - ((__data_end + 15) & ~15)) / 16;
+  __memory_bytes = 256 + SIZEOF(.text) + __stack_top;
+  ASSERT(__stack_top <= 0xFFF0, "data, zeroed data and stack do not fit in one 64 KB segment")
+
+  /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) *(.fini_array*) *(.dtors) }
+}
