@@ -31,3 +31,10 @@ constexpr size_t kMessageText = 512;
 constexpr size_t kReportLine = 128;
 
 }  // namespace capacity
+
+namespace capacity {
+
+// List boxes of all loaded windows together: the main window has the only one.
+constexpr size_t kListBoxes = 2;
+
+}  // namespace capacity

@@ -1,0 +1,141 @@
+#include "platform/sim/headless_console.h"
+
+#include <deque>
+
+namespace sim {
+
+namespace {
+
+struct ConsoleState {
+  std::deque<console::InputEvent> script;
+  Screen shown{};
+  std::vector<Screen> snapshots;
+  int beeps = 0;
+  bool open = false;
+  bool taken = false;
+  int takes = 0;
+  int releases = 0;
+  int shows = 0;
+  long changed = 0;
+};
+
+Screen BlankScreen() {
+  Screen screen;
+  screen.fill({' ', 0x07});
+  return screen;
+}
+
+ConsoleState& State() {
+  static ConsoleState state = [] {
+    ConsoleState fresh;
+    fresh.shown = BlankScreen();
+    return fresh;
+  }();
+  return state;
+}
+
+console::InputEvent At(console::EventKind kind, int row, int column, uint8_t button) {
+  return {kind, console::Key::None, 0, static_cast<uint8_t>(row), static_cast<uint8_t>(column),
+          button};
+}
+
+}  // namespace
+
+void QueueEvent(const console::InputEvent& event) { State().script.push_back(event); }
+
+void QueueKey(console::Key key, uint8_t modifiers) {
+  QueueEvent({console::EventKind::Key, key, modifiers, 0, 0, 0});
+}
+
+void QueueCharacter(char character, uint8_t modifiers) {
+  QueueKey(console::CharacterKey(static_cast<unsigned char>(character)), modifiers);
+}
+
+void QueueMousePress(int row, int column, uint8_t button) {
+  QueueEvent(At(console::EventKind::MousePress, row, column, button));
+}
+
+void QueueMouseRelease(int row, int column, uint8_t button) {
+  QueueEvent(At(console::EventKind::MouseRelease, row, column, button));
+}
+
+void QueueClick(int row, int column, uint8_t button) {
+  QueueMousePress(row, column, button);
+  QueueMouseRelease(row, column, button);
+}
+
+void QueueMouseMove(int row, int column) {
+  QueueEvent(At(console::EventKind::MouseMove, row, column, 0));
+}
+
+void QueueWheel(int row, int column, console::EventKind direction) {
+  QueueEvent(At(direction, row, column, 0));
+}
+
+void QueueResize() { QueueEvent(At(console::EventKind::Resize, 0, 0, 0)); }
+
+std::size_t PendingEventCount() { return State().script.size(); }
+
+const Screen& ShownScreen() { return State().shown; }
+const std::vector<Screen>& WaitSnapshots() { return State().snapshots; }
+int BeepCount() { return State().beeps; }
+bool IsOpen() { return State().open; }
+bool ScreenTaken() { return State().taken; }
+int TakeScreenCount() { return State().takes; }
+int ReleaseScreenCount() { return State().releases; }
+int ShowScreenCount() { return State().shows; }
+long ChangedCellCount() { return State().changed; }
+
+void ResetConsole() {
+  ConsoleState& state = State();
+  state.script.clear();
+  state.shown = BlankScreen();
+  state.snapshots.clear();
+  state.beeps = 0;
+  state.open = false;
+  state.taken = false;
+  state.takes = 0;
+  state.releases = 0;
+  state.shows = 0;
+  state.changed = 0;
+}
+
+}  // namespace sim
+
+namespace console {
+
+void Open() { sim::State().open = true; }
+
+void TakeScreen() {
+  sim::State().taken = true;
+  ++sim::State().takes;
+}
+
+void ReleaseScreen() {
+  sim::State().taken = false;
+  ++sim::State().releases;
+}
+
+void ShowScreen(const Cell* cells) {
+  sim::ConsoleState& state = sim::State();
+  ++state.shows;
+  for (std::size_t i = 0; i < state.shown.size(); ++i) {
+    if (!(state.shown[i] == cells[i])) ++state.changed;
+    state.shown[i] = cells[i];
+  }
+}
+
+InputEvent WaitEvent() {
+  sim::ConsoleState& state = sim::State();
+  state.snapshots.push_back(state.shown);
+  if (state.script.empty()) throw sim::ScriptExhausted{};
+  const InputEvent event = state.script.front();
+  state.script.pop_front();
+  return event;
+}
+
+void Beep() { ++sim::State().beeps; }
+
+[[noreturn]] void EndProcess(int status) { throw sim::ProcessEnded{status}; }
+
+}  // namespace console

@@ -1,0 +1,51 @@
+#pragma once
+// The headless screen and scripted input the tests run the core on. A test queues the
+// events a user would give; when the script is used up and the program waits for more,
+// WaitEvent throws ScriptExhausted. Ending the process throws ProcessEnded. Neither is
+// ever caught by the core: they unwind it back to the test.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace sim {
+
+struct ScriptExhausted {};
+struct ProcessEnded {
+  int status;
+};
+
+using Screen = std::array<console::Cell, console::kRows * console::kColumns>;
+
+// The script of input events.
+void QueueEvent(const console::InputEvent& event);
+void QueueKey(console::Key key, uint8_t modifiers = 0);
+void QueueCharacter(char character, uint8_t modifiers = 0);
+void QueueMousePress(int row, int column, uint8_t button = 1);
+void QueueMouseRelease(int row, int column, uint8_t button = 1);
+// A press and a release at the same cell.
+void QueueClick(int row, int column, uint8_t button = 1);
+void QueueMouseMove(int row, int column);
+void QueueWheel(int row, int column, console::EventKind direction);
+void QueueResize();
+std::size_t PendingEventCount();
+
+// What the program showed and did.
+const Screen& ShownScreen();
+// The screen as it stood each time the program waited for input, in order.
+const std::vector<Screen>& WaitSnapshots();
+int BeepCount();
+bool IsOpen();
+bool ScreenTaken();
+int TakeScreenCount();
+int ReleaseScreenCount();
+int ShowScreenCount();
+// Cells that differed from the previous ShowScreen, summed over every call.
+long ChangedCellCount();
+
+// A new, empty console: no script, blank screen, every count at zero.
+void ResetConsole();
+
+}  // namespace sim

@@ -1,0 +1,81 @@
+#pragma once
+// The 80x25 screen of cells the facility paints into before handing it to the platform.
+// Every write is clipped to the screen and to the current clip rectangle, so a control
+// that reaches past its window, or a window past the screen, can never overrun.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/console.h"
+
+struct CellRect {
+  int row = 0;
+  int column = 0;
+  int height = 0;
+  int width = 0;
+
+  constexpr int Bottom() const { return row + height; }  // one past the last row
+  constexpr int Right() const { return column + width; }  // one past the last column
+  constexpr bool Contains(int at_row, int at_column) const {
+    return at_row >= row && at_row < Bottom() && at_column >= column && at_column < Right();
+  }
+  // The rectangle one cell in from each side (a bordered area's inside).
+  constexpr CellRect Inner() const {
+    return {row + 1, column + 1, height > 2 ? height - 2 : 0, width > 2 ? width - 2 : 0};
+  }
+  constexpr CellRect Intersect(const CellRect& other) const;
+};
+
+constexpr CellRect CellRect::Intersect(const CellRect& other) const {
+  const int top = row > other.row ? row : other.row;
+  const int left = column > other.column ? column : other.column;
+  const int bottom = Bottom() < other.Bottom() ? Bottom() : other.Bottom();
+  const int right = Right() < other.Right() ? Right() : other.Right();
+  return {top, left, bottom > top ? bottom - top : 0, right > left ? right - left : 0};
+}
+
+constexpr CellRect kWholeScreen{0, 0, console::kRows, console::kColumns};
+
+constexpr uint8_t MakeAttribute(uint8_t background, uint8_t foreground) {
+  return static_cast<uint8_t>(((background & 0x0F) << 4) | (foreground & 0x0F));
+}
+
+// Code page 437 line-drawing characters, by what they draw.
+namespace glyph {
+struct BoxLines {
+  uint8_t top_left, top_right, bottom_left, bottom_right, horizontal, vertical;
+};
+constexpr BoxLines kSingle{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
+constexpr BoxLines kDouble{0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
+constexpr uint8_t kArrowUp = 0x18;
+constexpr uint8_t kArrowDown = 0x19;
+constexpr uint8_t kScrollTrack = 0xB0;
+constexpr uint8_t kScrollThumb = 0xDB;
+constexpr uint8_t kSystemMenuMark = 0xF0;
+constexpr uint8_t kSeparatorLeft = 0xC3;
+constexpr uint8_t kSeparatorRight = 0xB4;
+}  // namespace glyph
+
+class CellScreen {
+ public:
+  using Cells = std::array<console::Cell, console::kRows * console::kColumns>;
+
+  void Clear(uint8_t attribute);
+  void SetClip(const CellRect& clip) { clip_ = clip.Intersect(kWholeScreen); }
+  void ClearClip() { clip_ = kWholeScreen; }
+  const CellRect& Clip() const { return clip_; }
+
+  void Put(int row, int column, uint8_t character, uint8_t attribute);
+  void Fill(const CellRect& area, uint8_t character, uint8_t attribute);
+  // Writes the characters from left to right; the part outside the clip is dropped.
+  void Write(int row, int column, std::string_view text, uint8_t attribute);
+  void HorizontalLine(int row, int column, int width, uint8_t character, uint8_t attribute);
+  void Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t attribute);
+
+  console::Cell At(int row, int column) const;
+  const Cells& AllCells() const { return cells_; }
+
+ private:
+  Cells cells_{};
+  CellRect clip_ = kWholeScreen;
+};

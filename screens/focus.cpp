@@ -1,0 +1,102 @@
+#include "screens/focus.h"
+
+#include "screens/label_layout.h"
+
+namespace forms_detail {
+
+namespace {
+
+uint8_t TabPosition(const WindowInstance& window, int control) {
+  return window.Describe(control).tab_position_or_state;
+}
+
+// Tab order: by tab position, the control number breaking a tie.
+bool ComesBefore(const WindowInstance& window, int a, int b) {
+  const uint8_t ta = TabPosition(window, a);
+  const uint8_t tb = TabPosition(window, b);
+  return ta != tb ? ta < tb : a < b;
+}
+
+// The control after `from` in tab order among those `accept` takes, wrapping round;
+// `from` itself comes last.
+template <typename Accept>
+int NextInTabOrder(const WindowInstance& window, int from, FocusDirection direction,
+                   Accept accept) {
+  int best = kNoControl;   // the nearest one past `from`
+  int wrap = kNoControl;   // the first (or last) of all, for wrapping
+  for (int i = 1; i < window.control_count; ++i) {
+    if (!accept(i)) continue;
+    const bool forward = direction == FocusDirection::Forward;
+    if (wrap == kNoControl || (forward ? ComesBefore(window, i, wrap)
+                                       : ComesBefore(window, wrap, i))) {
+      wrap = i;
+    }
+    if (from == kNoControl || i == from) continue;
+    const bool past = forward ? ComesBefore(window, from, i) : ComesBefore(window, i, from);
+    if (!past) continue;
+    if (best == kNoControl ||
+        (forward ? ComesBefore(window, i, best) : ComesBefore(window, best, i))) {
+      best = i;
+    }
+  }
+  return best != kNoControl ? best : wrap;
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+char AccessKeyOfControl(const WindowInstance& window, int control) {
+  const ControlKind kind = window.Describe(control).kind;
+  if (kind == ControlKind::ListBox || kind == ControlKind::Window) return 0;
+  return Lower(AccessKeyOf(window.controls[static_cast<size_t>(control)].text));
+}
+
+}  // namespace
+
+bool TakesFocus(const WindowInstance& window, int control) {
+  if (control <= 0 || control >= window.control_count) return false;
+  const ControlKind kind = window.Describe(control).kind;
+  if (kind != ControlKind::PushButton && kind != ControlKind::ListBox) return false;
+  return (window.controls[static_cast<size_t>(control)].flags & kTabStop) != 0 &&
+         IsShown(window, control) && IsEnabled(window, control);
+}
+
+int FirstFocusable(const WindowInstance& window) {
+  return NextInTabOrder(window, kNoControl, FocusDirection::Forward,
+                        [&](int i) { return TakesFocus(window, i); });
+}
+
+int NextFocusable(const WindowInstance& window, int from, FocusDirection direction) {
+  return NextInTabOrder(window, from, direction, [&](int i) { return TakesFocus(window, i); });
+}
+
+void EnsureFocus(WindowInstance& window) {
+  if (window.focus == kNoControl || !TakesFocus(window, window.focus)) {
+    window.focus = FirstFocusable(window);
+  }
+}
+
+bool HandleAccessKey(WindowInstance& window, char letter) {
+  const char wanted = Lower(letter);
+  if (wanted == 0) return false;
+  auto marks = [&](int i) {
+    return IsShown(window, i) && IsEnabled(window, i) && AccessKeyOfControl(window, i) == wanted;
+  };
+  const int found = NextInTabOrder(window, window.focus, FocusDirection::Forward, marks);
+  if (found == kNoControl) return false;
+  int same_letter = 0;
+  for (int i = 1; i < window.control_count; ++i) same_letter += marks(i) ? 1 : 0;
+
+  if (TakesFocus(window, found)) {
+    window.focus = found;
+  } else {
+    // A label or frame cannot hold the focus: it goes on to the next control that can.
+    const int next = NextFocusable(window, found, FocusDirection::Forward);
+    if (next != kNoControl) window.focus = next;
+  }
+  if (window.Describe(found).kind == ControlKind::PushButton && same_letter == 1) {
+    PressButton(window, found);
+  }
+  return true;
+}
+
+}  // namespace forms_detail

@@ -1,0 +1,21 @@
+#pragma once
+// The keyboard focus inside one window: which controls take it and in what order.
+#include "screens/window_instance.h"
+
+namespace forms_detail {
+
+enum class FocusDirection : uint8_t { Forward, Backward };
+
+bool TakesFocus(const WindowInstance& window, int control);
+// The focusable control with the lowest tab position, or kNoControl.
+int FirstFocusable(const WindowInstance& window);
+// The next focusable control after `from` in tab order, wrapping round.
+int NextFocusable(const WindowInstance& window, int from, FocusDirection direction);
+// Gives the focus to the first focusable control when nothing has it yet.
+void EnsureFocus(WindowInstance& window);
+// Alt with a letter: moves the focus to the control marking it, searching in tab order
+// from the focused control, and presses that control when it is the window's only
+// push button with the letter. False when no control marks it.
+bool HandleAccessKey(WindowInstance& window, char letter);
+
+}  // namespace forms_detail

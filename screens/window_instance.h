@@ -1,0 +1,95 @@
+#pragma once
+// The facility's run-time state: the loaded window instances made from their
+// descriptions, the list boxes' items, the order of the visible windows and the modal
+// windows waiting on each other. Shared by the facility's own files only; the program
+// goes through forms.h.
+#include <array>
+#include <cstdint>
+
+#include "screens/capacities.h"
+#include "screens/cell_screen.h"
+#include "screens/fixed_text.h"
+#include "screens/form_description.h"
+
+namespace forms_detail {
+
+using ControlText = FixedText<capacity::kControlText>;
+using ListItemText = FixedText<capacity::kListItem>;
+
+constexpr int kNoControl = -1;
+constexpr int kNoList = -1;
+
+// Items of one list box, with where its view stands.
+struct ListItems {
+  bool in_use = false;
+  int count = 0;
+  int top = 0;       // first item shown
+  int current = 0;   // the item the arrow keys move
+  std::array<ListItemText, capacity::kListItems> items{};
+};
+
+struct ControlState {
+  ControlText text;
+  uint16_t flags = 0;
+  int list = kNoList;  // index into the list pool for a list box
+};
+
+struct WindowInstance {
+  const WindowDescription* description = nullptr;  // null: a free slot
+  uint8_t control_count = 0;
+  std::array<ControlState, capacity::kControls> controls{};
+  WindowState state = WindowState::Normal;
+  bool visible = false;
+  bool unloading = false;
+  int focus = kNoControl;
+  int pressed_button = kNoControl;  // a mouse button went down on it
+  uint32_t activation = 0;          // higher: nearer the front
+
+  const ControlDescription& Describe(int control) const {
+    return description->controls[static_cast<size_t>(control)];
+  }
+};
+
+struct FacilityState {
+  std::array<WindowInstance, capacity::kLoadedWindows> windows{};
+  std::array<ListItems, capacity::kListBoxes> lists{};
+  // Windows shown modally, innermost last; only the innermost takes input.
+  std::array<const WindowDescription*, capacity::kLoadedWindows> modal{};
+  int modal_depth = 0;
+  uint32_t next_activation = 1;
+  bool screen_taken = false;
+};
+
+FacilityState& Facility();
+
+WindowInstance* FindInstance(const WindowDescription& window);
+WindowInstance* FindInstance(const WindowDescription* window);
+// The front visible window, or null.
+WindowInstance* ActiveWindow();
+// The window that takes keys and mouse presses now: the innermost modal one, else the
+// active one.
+WindowInstance* InputWindow();
+
+// Where a window and its controls stand on the screen.
+CellRect WindowRect(const WindowInstance& window);
+CellRect WindowInside(const WindowInstance& window);
+CellRect ControlRect(const WindowInstance& window, int control);
+// The inside of a control's container, which its drawing stays within.
+CellRect ContainerInside(const WindowInstance& window, int control);
+bool HasBorder(const WindowInstance& window);
+bool HasSystemMenu(const WindowInstance& window);
+// The system-menu box's cells in the top border line.
+CellRect SystemMenuBoxRect(const WindowInstance& window);
+
+bool IsShown(const WindowInstance& window, int control);  // visible, container visible
+bool IsEnabled(const WindowInstance& window, int control);
+
+void Activate(WindowInstance& window);
+// Presses a push button: raises its event 2.
+void PressButton(const WindowInstance& window, int control);
+void RaiseEvent(const WindowDescription& window, uint8_t control, EventNumber event,
+                int16_t& cancel);
+
+ListItems* ListOf(WindowInstance& window, int control);
+
+}  // namespace forms_detail

@@ -1,0 +1,39 @@
+#pragma once
+// A fresh facility, appearance and headless console for each test, and runners that
+// turn the headless console's exceptions back into outcomes.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/sim/headless_console.h"
+#include "screens/appearance.h"
+#include "screens/forms.h"
+#include "tests/support/screen_text.h"
+
+enum class Outcome { Returned, WaitingForInput, Ended };
+
+// Runs `body` until it returns, waits for input the script does not have, or ends
+// the process.
+inline Outcome RunUntilIdle(const std::function<void()>& body, int* status = nullptr) {
+  try {
+    body();
+    return Outcome::Returned;
+  } catch (const sim::ScriptExhausted&) {
+    return Outcome::WaitingForInput;
+  } catch (const sim::ProcessEnded& ended) {
+    if (status != nullptr) *status = ended.status;
+    return Outcome::Ended;
+  }
+}
+
+class FormsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Fresh(); }
+  void TearDown() override { Fresh(); }
+  static void Fresh() {
+    ResetFormsFacility();
+    ResetAppearance();
+    sim::ResetConsole();
+  }
+  static const sim::Screen& Shown() { return sim::ShownScreen(); }
+};
