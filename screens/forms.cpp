@@ -384,6 +384,18 @@ std::string_view GetListItem(const WindowDescription& window, uint8_t list_box, 
   return list->items[static_cast<size_t>(index)].View();
 }
 
+int FocusedControl(const WindowDescription& window) {
+  const WindowInstance* instance = FindInstance(window);
+  return instance == nullptr ? kNoControl : instance->focus;
+}
+
+int ListTopItem(const WindowDescription& window, uint8_t list_box) {
+  WindowInstance* instance = FindInstance(window);
+  if (instance == nullptr) return -1;
+  const ListItems* list = ListOf(*instance, list_box);
+  return list == nullptr ? -1 : list->top;
+}
+
 void ResetFormsFacility() {
   CloseSystemMenu();
   ResetMessageBoxState();

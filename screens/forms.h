@@ -48,6 +48,10 @@ bool IsLoaded(const WindowDescription& window);
 bool IsVisible(const WindowDescription& window);
 int ListItemCount(const WindowDescription& window, uint8_t list_box);
 std::string_view GetListItem(const WindowDescription& window, uint8_t list_box, int index);
+// The control that has the keyboard focus in the window, or -1 (none, or not loaded).
+int FocusedControl(const WindowDescription& window);
+// The first item a list box shows, or -1.
+int ListTopItem(const WindowDescription& window, uint8_t list_box);
 
 // Back to a new program start: no window loaded, the screen not taken.
 void ResetFormsFacility();

@@ -1,0 +1,89 @@
+#include "screens/label_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct LayoutCase {
+  std::string text;
+  int width;
+  int height;
+  LabelAlignment alignment;
+  std::vector<std::string> rows;  // each row as shown, padded to the width
+};
+
+std::vector<std::string> Render(const LayoutCase& c) {
+  const LabelLayout layout = LayOutLabel(c.text, c.width, c.height, c.alignment);
+  std::vector<std::string> rows;
+  for (int i = 0; i < layout.line_count; ++i) {
+    const LabelLine& line = layout.lines[static_cast<size_t>(i)];
+    std::string row(static_cast<size_t>(c.width), ' ');
+    for (int k = 0; k < line.length && line.column + k < c.width; ++k) {
+      row[static_cast<size_t>(line.column + k)] = line.chars[static_cast<size_t>(k)];
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string Pad(const std::string& text, size_t width) {
+  return text + std::string(width - text.size(), ' ');
+}
+
+TEST(LabelLayout, LaysOutTextsAsTheWindowsShowThem) {
+  const std::vector<LayoutCase> cases = {
+      {"80386 - Ok - Fair Performance", 22, 1, LabelAlignment::Left, {Pad("80386 - Ok - Fair", 22)}},
+      {"8086 - Error, must 386+", 22, 1, LabelAlignment::Left, {Pad("8086 - Error, must", 22)}},
+      {"80486 - Ok", 22, 1, LabelAlignment::Left, {Pad("80486 - Ok", 22)}},
+      // Exactly the label's width shows whole.
+      {"0123456789", 10, 1, LabelAlignment::Left, {"0123456789"}},
+      // A word longer than the label is cut and the rest of it dropped.
+      {"Supercalifragilistic word", 8, 2, LabelAlignment::Left, {"Supercal", "word    "}},
+      {"Supercalifragilistic", 8, 1, LabelAlignment::Left, {"Supercal"}},
+      {"", 10, 1, LabelAlignment::Left, {}},
+      // Line ends of every kind, none shown.
+      {"ab\r\ncd\n\ref\rgh\nij", 4, 6, LabelAlignment::Left, {"ab  ", "cd  ", "ef  ", "gh  ", "ij  "}},
+      {"a\r\n\r\nb", 3, 3, LabelAlignment::Left, {"a  ", "   ", "b  "}},
+      // Access keys take no column; "&&" shows one "&".
+      {"E&xit", 6, 1, LabelAlignment::Left, {"Exit  "}},
+      {"R&&D", 5, 1, LabelAlignment::Left, {"R&D  "}},
+      // Alignment: the remaining columns before the line, or half of them rounded down.
+      {"abc", 8, 1, LabelAlignment::Right, {"     abc"}},
+      {"abc", 8, 1, LabelAlignment::Centred, {"  abc   "}},
+      // Lines beyond the height are not drawn.
+      {"one two three", 5, 2, LabelAlignment::Left, {"one  ", "two  "}},
+  };
+  for (const LayoutCase& c : cases) {
+    EXPECT_EQ(Render(c), c.rows) << "text \"" << c.text << "\" in " << c.width << "x" << c.height;
+  }
+}
+
+TEST(LabelLayout, AboutSentenceBreaksIntoFourLinesAndLeavesTheFifthRowBlank) {
+  const LabelLayout layout = LayOutLabel(
+      "Use this utility to determine the compatibility of the ZOR animation builder and "
+      "player software on your computer.",
+      29, 5, LabelAlignment::Left);
+  ASSERT_EQ(layout.line_count, 4);
+  const char* expected[] = {"Use this utility to determine", "the compatibility of the ZOR",
+                            "animation builder and player", "software on your computer."};
+  for (int i = 0; i < 4; ++i) {
+    std::string line(layout.lines[static_cast<size_t>(i)].Text());
+    line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(line, expected[i]) << "line " << i;
+    EXPECT_LE(layout.lines[static_cast<size_t>(i)].length, 29);
+  }
+}
+
+TEST(LabelLayout, MarksTheAccessKeyLetter) {
+  const LabelLayout layout = LayOutLabel("&About", 10, 1, LabelAlignment::Left);
+  ASSERT_EQ(layout.line_count, 1);
+  EXPECT_EQ(layout.lines[0].access_key_at, 0);
+  EXPECT_EQ(AccessKeyOf("E&xit"), 'x');
+  EXPECT_EQ(AccessKeyOf("R&&D"), 0);
+  EXPECT_EQ(AccessKeyOf("Ok"), 0);
+}
+
+}  // namespace
