@@ -1,0 +1,49 @@
+#include "tests/support/program_run.h"
+
+#include "app/diagnosis.h"
+#include "app/findings.h"
+#include "app/vovudov.h"
+#include "platform/sim/headless_console.h"
+#include "platform/sim/memory_report_file.h"
+#include "platform/sim/sim_pc.h"
+#include "probes/probe_state.h"
+#include "screens/appearance.h"
+#include "screens/forms.h"
+
+namespace scenario {
+
+void ResetMachineAndProgram() {
+  sim::ResetPc();
+  sim::ResetConsole();
+  sim::ResetReportFile();
+  ResetFormsFacility();
+  ResetAppearance();
+  ResetProbeState();
+  ResetFindings();
+  ResetDiagnosisBuffers();
+}
+
+RunOutcome RunProgram() {
+  try {
+    RunStartupWindow(Vovudov);
+  } catch (const sim::ScriptExhausted&) {
+    return {RunEnd::WaitingForInput, 0};
+  } catch (const sim::ProcessEnded& ended) {
+    return {RunEnd::Ended, ended.status};
+  }
+  return {RunEnd::Ended, -1};  // RunStartupWindow never returns
+}
+
+std::string MainWindowText(int control) {
+  return std::string(GetControlText(Vovudov, static_cast<uint8_t>(control)));
+}
+
+std::string ReportBytes() { return sim::ReportOnDisk().value_or("<none>"); }
+
+std::string ReportOf(std::initializer_list<std::string> rows) {
+  std::string bytes;
+  for (const std::string& row : rows) bytes += row + "\r\n";
+  return bytes;
+}
+
+}  // namespace scenario
