@@ -123,7 +123,7 @@ struct VesaBios {
   ModeListPlace mode_list_place = ModeListPlace::AtAddress;
   FarAddress mode_list_address = {0xC000, 0x0500};
   uint16_t mode_list_block_offset = 34;           // where in the block for InInfoBlock
-  std::vector<ModeAnswer> modes;
+  std::vector<ModeAnswer> modes = {};
 };
 void InstallVesaBios(const VesaBios& bios);
 
