@@ -102,7 +102,10 @@ bool IsEnabled(const WindowInstance& window, int control) {
 }
 
 void Activate(WindowInstance& window) {
-  if (window.activation + 1 != Facility().next_activation) window.activation = Facility().next_activation++;
+  FacilityState& state = Facility();
+  if (window.activation == 0 || window.activation + 1 != state.next_activation) {
+    window.activation = state.next_activation++;
+  }
   EnsureFocus(window);
 }
 

@@ -1,0 +1,215 @@
+// The facility's operations on a small test window whose procedures record what ran.
+#include <string>
+#include <vector>
+
+#include "screens/capacities.h"
+#include "screens/message_box.h"
+#include "tests/screens/forms_fixture.h"
+
+namespace {
+
+std::vector<std::string> Events;
+int16_t CancelToLeave = 0;
+
+void OnLoad(int16_t&) { Events.push_back("load"); }
+void OnUnload(int16_t& cancel) {
+  Events.push_back("unload cancel=" + std::to_string(cancel));
+  cancel = CancelToLeave;
+}
+void OnClick(int16_t&) { Events.push_back("click"); }
+
+constexpr uint16_t kShown = kVisible | kEnabled;
+constexpr ControlDescription kTestControls[] = {
+    {0, ControlKind::Window, 0, 5, 10, 10, 40, 0, 1, 7,
+     static_cast<uint16_t>(kShown | kSystemMenuBox), "Test", "Test window",
+     static_cast<uint8_t>(WindowBorder::FixedDouble), LabelAlignment::Left},
+    {1, ControlKind::Label, 0, 1, 1, 1, 20, 0, 1, 7, kShown, "Caption", "first", 0,
+     LabelAlignment::Left},
+    {2, ControlKind::ListBox, 0, 3, 1, 4, 20, 1, 1, 7, static_cast<uint16_t>(kShown | kTabStop),
+     "List", "", 0, LabelAlignment::Left},
+    {3, ControlKind::PushButton, 0, 4, 25, 3, 10, 2, 1, 0,
+     static_cast<uint16_t>(kShown | kTabStop), "Go", "&Go", 0, LabelAlignment::Left},
+};
+constexpr EventBinding kTestBindings[] = {
+    {0, EventNumber::Loaded, OnLoad},
+    {0, EventNumber::Unload, OnUnload},
+    {3, EventNumber::Click, OnClick},
+};
+const WindowDescription TestWindow{kTestControls, kTestBindings};
+
+class FacilityTest : public FormsTest {
+ protected:
+  void SetUp() override {
+    FormsTest::SetUp();
+    Events.clear();
+    CancelToLeave = 0;
+  }
+};
+
+TEST_F(FacilityTest, ShowLoadsFirstAndUnloadRaisesItsEventThenDiscards) {
+  ShowWindow(TestWindow, Modality::Modeless);
+  EXPECT_EQ(Events, std::vector<std::string>{"load"});
+  EXPECT_EQ(LoadedWindowCount(), 1);
+  EXPECT_EQ(VisibleWindowCount(), 1);
+  EXPECT_TRUE(sim::ScreenTaken());
+
+  SetControlText(TestWindow, 1, "changed");
+  AddListItem(TestWindow, 2, "item");
+  UnloadWindow(TestWindow);
+  EXPECT_EQ(Events, (std::vector<std::string>{"load", "unload cancel=0"}));
+  EXPECT_EQ(LoadedWindowCount(), 0);
+  EXPECT_FALSE(sim::ScreenTaken());
+
+  // The next load starts again from the description.
+  ShowWindow(TestWindow, Modality::Modeless);
+  EXPECT_EQ(GetControlText(TestWindow, 1), "first");
+  EXPECT_EQ(ListItemCount(TestWindow, 2), 0);
+}
+
+TEST_F(FacilityTest, CancelledUnloadKeepsTheWindow) {
+  ShowWindow(TestWindow, Modality::Modeless);
+  CancelToLeave = 1;
+  UnloadWindow(TestWindow);
+  EXPECT_TRUE(IsVisible(TestWindow));
+  EXPECT_EQ(LoadedWindowCount(), 1);
+}
+
+TEST_F(FacilityTest, UnloadingAWindowThatIsNotLoadedDoesNothing) {
+  UnloadWindow(TestWindow);
+  EXPECT_TRUE(Events.empty());
+  EXPECT_EQ(LoadedWindowCount(), 0);
+}
+
+TEST_F(FacilityTest, HideKeepsTextsAndItemsAndGivesTheScreenBack) {
+  ShowWindow(TestWindow, Modality::Modeless);
+  SetControlText(TestWindow, 1, "kept");
+  AddListItem(TestWindow, 2, "one");
+  HideWindow(TestWindow);
+  EXPECT_FALSE(IsVisible(TestWindow));
+  EXPECT_TRUE(IsLoaded(TestWindow));
+  EXPECT_FALSE(sim::ScreenTaken());
+  EXPECT_EQ(GetControlText(TestWindow, 1), "kept");
+  EXPECT_EQ(GetListItem(TestWindow, 2, 0), "one");
+}
+
+TEST_F(FacilityTest, ScreenChangesAreRefusedWhileAWindowIsVisible) {
+  EXPECT_EQ(SetScreenSize(80, 25), FormsResult::Done);
+  EXPECT_EQ(ResetScreenMode(), FormsResult::Done);
+  ShowWindow(TestWindow, Modality::Modeless);
+  EXPECT_EQ(SetScreenSize(80, 25), FormsResult::InvalidWhenFormsShowing);
+  EXPECT_EQ(ResetScreenMode(), FormsResult::InvalidWhenFormsShowing);
+  EXPECT_EQ(FormsResultText(FormsResult::InvalidWhenFormsShowing), "Invalid when forms are showing");
+  HideWindow(TestWindow);
+  EXPECT_EQ(SetScreenSize(80, 25), FormsResult::Done);
+}
+
+TEST_F(FacilityTest, WindowStateOutsideZeroToTwoIsRefusedAndMaximisedCoversTheScreen) {
+  ShowWindow(TestWindow, Modality::Modeless);
+  EXPECT_EQ(SetWindowState(TestWindow, 3), FormsResult::InvalidValue);
+  EXPECT_EQ(SetWindowState(TestWindow, -1), FormsResult::InvalidValue);
+  EXPECT_EQ(screen_text::CharacterAt(Shown(), 0, 0), ' ');
+  EXPECT_EQ(SetWindowState(TestWindow, 2), FormsResult::Done);
+  EXPECT_EQ(screen_text::Glyph(screen_text::CharacterAt(Shown(), 0, 0)), "╔");
+  EXPECT_EQ(screen_text::Glyph(screen_text::CharacterAt(Shown(), 24, 79)), "╝");
+}
+
+TEST_F(FacilityTest, TextsAreKeptWholeAndOverlongOnesCut) {
+  ShowWindow(TestWindow, Modality::Modeless);
+  const std::string long_text(100, 'x');
+  SetControlText(TestWindow, 1, long_text);
+  EXPECT_EQ(GetControlText(TestWindow, 1), long_text);
+  EXPECT_EQ(screen_text::Row(Shown(), 7, 11, 22), " " + std::string(20, 'x') + " ");
+  const std::string too_long(capacity::kControlText + 10, 'y');
+  SetControlText(TestWindow, 1, too_long);
+  EXPECT_EQ(GetControlText(TestWindow, 1).size(), capacity::kControlText);
+  // Unknown controls and windows that are not loaded read back empty.
+  EXPECT_EQ(GetControlText(TestWindow, 40), "");
+  UnloadWindow(TestWindow);
+  EXPECT_EQ(GetControlText(TestWindow, 1), "");
+}
+
+TEST_F(FacilityTest, ListItemsStayInOrderAndStopAtTheCapacity) {
+  ShowWindow(TestWindow, Modality::Modeless);
+  for (size_t i = 0; i < capacity::kListItems + 5; ++i) {
+    AddListItem(TestWindow, 2, "item " + std::to_string(i));
+  }
+  EXPECT_EQ(ListItemCount(TestWindow, 2), static_cast<int>(capacity::kListItems));
+  EXPECT_EQ(GetListItem(TestWindow, 2, 0), "item 0");
+  EXPECT_EQ(GetListItem(TestWindow, 2, 1), "item 1");
+  EXPECT_EQ(GetListItem(TestWindow, 2, 500), "");
+  AddListItem(TestWindow, 1, "not a list");  // a label: ignored
+  EXPECT_EQ(ListItemCount(TestWindow, 1), 0);
+}
+
+TEST_F(FacilityTest, StartupWindowEndsTheProgramOnceNoWindowIsLoaded) {
+  sim::QueueKey(console::Key::F4, console::kAlt);
+  int status = -1;
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }, &status), Outcome::Ended);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(sim::IsOpen());
+  EXPECT_EQ(Events, (std::vector<std::string>{"load", "unload cancel=0"}));
+}
+
+TEST_F(FacilityTest, SetAppearanceRepaintsOnlyWhenTheValueChanges) {
+  ShowWindow(TestWindow, Modality::Modeless);
+  const int shows = sim::ShowScreenCount();
+  SetAppearance(static_cast<int16_t>(AppearanceIndex::FrameBackground), 7);  // the start value
+  EXPECT_EQ(sim::ShowScreenCount(), shows);
+  SetAppearance(static_cast<int16_t>(AppearanceIndex::FrameBackground), 4);
+  EXPECT_EQ(sim::ShowScreenCount(), shows + 1);
+  EXPECT_EQ(screen_text::AttributeAt(Shown(), 5, 10) >> 4, 4);
+  SetAppearance(static_cast<int16_t>(AppearanceIndex::FrameBackground), 4);
+  EXPECT_EQ(sim::ShowScreenCount(), shows + 1);
+  SetAppearance(18, 3);  // no such setting
+  SetAppearance(-1, 3);
+  EXPECT_EQ(sim::ShowScreenCount(), shows + 1);
+}
+
+TEST_F(FacilityTest, MessageBoxTakesTheScreenOverAndGivesItBack) {
+  sim::QueueKey(console::Key::Enter);
+  EXPECT_EQ(ShowMessageBox("Hello", MessageBoxStyle::OkOnly, "Title"), 1);
+  EXPECT_FALSE(sim::ScreenTaken());
+  EXPECT_EQ(sim::TakeScreenCount(), 1);
+  EXPECT_EQ(sim::ReleaseScreenCount(), 1);
+  EXPECT_EQ(LoadedWindowCount(), 0);
+  ASSERT_EQ(sim::WaitSnapshots().size(), 1u);
+  EXPECT_TRUE(screen_text::Shows(sim::WaitSnapshots()[0], "Hello"));
+}
+
+TEST_F(FacilityTest, MessageBoxClosesByEveryMeansAsOk) {
+  using console::Key;
+  const std::vector<std::function<void()>> closings = {
+      [] { sim::QueueKey(Key::Enter); },
+      [] { sim::QueueKey(Key::Escape); },
+      [] { sim::QueueCharacter(' '); },
+      [] { sim::QueueKey(Key::F4, console::kAlt); },
+      [] {
+        sim::QueueCharacter(' ', console::kAlt);
+        sim::QueueKey(Key::Enter);  // Close is the menu's one enabled command
+      },
+      [] { sim::QueueClick(12, 40); },  // on "OK" of a one-line box: press, release
+  };
+  for (size_t i = 0; i < closings.size(); ++i) {
+    Fresh();
+    closings[i]();
+    EXPECT_EQ(RunUntilIdle([] { ShowMessageBox("Hello", MessageBoxStyle::OkOnly, "T"); }),
+              Outcome::Returned)
+        << "closing " << i;
+    EXPECT_EQ(sim::WaitSnapshots().size(), i >= 4 ? 2u : 1u) << "closing " << i;
+  }
+}
+
+TEST_F(FacilityTest, MessageBoxOverAWindowLeavesItVisibleAndInactive) {
+  ShowWindow(TestWindow, Modality::Modeless);
+  sim::QueueKey(console::Key::Enter);
+  ShowMessageBox("Over it", MessageBoxStyle::OkOnly, "");
+  const sim::Screen& during = sim::WaitSnapshots().back();
+  // The window's frame while the box is up: single line in its own colours.
+  EXPECT_EQ(screen_text::Glyph(screen_text::CharacterAt(during, 5, 10)), "┌");
+  EXPECT_EQ(screen_text::AttributeAt(during, 5, 10), 0x17);
+  EXPECT_EQ(sim::TakeScreenCount(), 1);
+  EXPECT_TRUE(sim::ScreenTaken());
+  EXPECT_EQ(screen_text::Glyph(screen_text::CharacterAt(Shown(), 5, 10)), "╔");
+}
+
+}  // namespace
