@@ -47,7 +47,9 @@ void WriteFlags(uint16_t flags);
 // Only reached on a processor that is at least an 80386. ToggleEflags reads EFLAGS,
 // writes it back with the bits of `mask` inverted and reads it again, with the stack
 // pointer lowered to a multiple of 4 for the whole sequence so that the 32-bit
-// transfers are aligned. WriteEflags loads all 32 bits.
+// transfers are aligned. WriteEflags loads all 32 bits. The caller puts the flags back
+// with WriteEflags; a platform may already have done so (the host does, since a set
+// alignment-check bit makes unaligned accesses fault in user mode).
 struct EflagsToggle {
   uint32_t before;
   uint32_t after;
