@@ -1,0 +1,215 @@
+// The whole program's flow: how it is left, the closing boxes the findings call for, the
+// About window, and the keys of the main window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/findings.h"
+#include "app/summary.h"
+#include "app/vovudov.h"
+#include "platform/sim/headless_console.h"
+#include "platform/sim/memory_report_file.h"
+#include "platform/sim/sim_pc.h"
+#include "screens/about.h"
+#include "screens/forms.h"
+#include "tests/support/boxes.h"
+#include "tests/support/program_run.h"
+#include "tests/support/screen_text.h"
+
+namespace {
+
+using console::Key;
+using console::kAlt;
+using console::kShift;
+using namespace scenario;
+using Names = std::vector<std::string>;
+
+void BuildGoodMachine() {
+  sim::InstallXmsDriver({.version = 0x0300, .revision = 0x0395, .free_kb = 40000});
+  sim::InstallMouseDriver(0x0820);
+  sim::InstallVmpDriver();
+  sim::VesaBios bios;
+  bios.version = 0x0102;
+  bios.oem_string = "S3 Incorporated. Trio64";
+  bios.mode_list = {0x111, 0xFFFF};
+  bios.modes = {{0x111, 16, 640, 480}};
+  sim::InstallVesaBios(bios);
+}
+
+void QueueKeys(Key key, int times) {
+  for (int i = 0; i < times; ++i) sim::QueueKey(key);
+}
+
+class ProgramFlow : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetMachineAndProgram(); }
+};
+
+// On a machine where nothing answers: two critical failures, two warnings, the verdict
+// and the report note.
+const Names kNothingAnswersBoxes = {"main",     "no-xms",  "no-vesa",    "no-mouse",
+                                    "no-voyetra", "critical", "report-note"};
+
+TEST_F(ProgramFlow, ExitAndEveryCloseGiveTheSameBoxesAndStatusZero) {
+  struct Way {
+    const char* name;
+    void (*leave)();
+  } ways[] = {
+      {"Enter on List1 presses Exit", [] { sim::QueueKey(Key::Enter); }},
+      {"Alt+X", [] { sim::QueueCharacter('x', kAlt); }},
+      {"a click on Exit", [] { sim::QueueClick(9, 72); }},
+      {"Alt+F4", [] { sim::QueueKey(Key::F4, kAlt); }},
+      {"system menu from the keyboard", [] {
+         sim::QueueCharacter(' ', kAlt);
+         sim::QueueCharacter('c');
+       }},
+  };
+  for (const Way& way : ways) {
+    ResetMachineAndProgram();
+    sim::QueueKey(Key::Escape);  // does nothing in the main window: it has no Esc button
+    way.leave();
+    QueueKeys(Key::Enter, 6);
+    const RunOutcome outcome = RunProgram();
+    EXPECT_EQ(outcome.end, RunEnd::Ended) << way.name;
+    EXPECT_EQ(outcome.status, 0) << way.name;
+    Names expected = kNothingAnswersBoxes;
+    expected.insert(expected.begin(), "main");  // once before Esc, once after it
+    const std::string name = way.name;
+    // The open menu, or the press before the release that clicks.
+    if (name == "system menu from the keyboard" || name == "a click on Exit") {
+      expected.insert(expected.begin() + 2, "main");
+    }
+    EXPECT_EQ(ScreensWaitedOn(), expected) << way.name;
+    EXPECT_FALSE(IsLoaded(Vovudov)) << way.name;
+    EXPECT_EQ(LoadedWindowCount(), 0) << way.name;
+  }
+}
+
+TEST_F(ProgramFlow, TheMainWindowIsGoneBeforeTheFirstBox) {
+  sim::QueueKey(Key::Enter);
+  RunProgram();
+  const auto& snapshots = sim::WaitSnapshots();
+  ASSERT_GE(snapshots.size(), 2u);
+  EXPECT_FALSE(screen_text::Shows(snapshots[1], "CPU Type:"));
+  EXPECT_FALSE(screen_text::Shows(snapshots[1], "ZOR System Diagnosis"));
+}
+
+TEST_F(ProgramFlow, BoxesCloseByEnterEscOrTheirSystemMenu) {
+  sim::QueueKey(Key::Enter);
+  sim::QueueKey(Key::Escape);                 // no-xms
+  sim::QueueCharacter(' ', kAlt);             // no-vesa: its system menu ...
+  sim::QueueCharacter('c');                   // ... Close
+  sim::QueueKey(Key::F4, kAlt);               // no-mouse
+  sim::QueueKey(Key::Enter);                  // no-voyetra
+  sim::QueueKey(Key::Escape);                 // critical
+  sim::QueueKey(Key::Enter);                  // report note
+  const RunOutcome outcome = RunProgram();
+  EXPECT_EQ(outcome.end, RunEnd::Ended);
+  EXPECT_EQ(outcome.status, 0);
+  Names names = ScreensWaitedOn();
+  Names expected = kNothingAnswersBoxes;
+  expected.insert(expected.begin() + 3, "?");  // the box's open system menu covers its text
+  EXPECT_EQ(names, expected);
+}
+
+struct SummaryCase {
+  const char* name;
+  void (*build)();
+  Names boxes;
+};
+
+TEST_F(ProgramFlow, TheClosingBoxesFollowTheFindings) {
+  const SummaryCase cases[] = {
+      {"no findings, report written", BuildGoodMachine, {"main", "success", "report-note"}},
+      {"only warnings",
+       [] {
+         BuildGoodMachine();
+         sim::InstallXmsDriver({.free_kb = 1024});
+         sim::InstallReturningMouseRoutine();
+         sim::InstallInt7fRoutine(0x1234);
+       },
+       {"main", "low-memory", "no-mouse", "no-voyetra", "success", "report-note"}},
+      {"80286 without XMS",
+       [] {
+         sim::SetCpu(sim::CpuModel::I80286);
+         sim::InstallMouseDriver(0x0820);
+         sim::InstallVmpDriver();
+         sim::VesaBios bios;
+         bios.mode_list = {0x111, 0xFFFF};
+         bios.modes = {{0x111, 16, 640, 480}};
+         sim::InstallVesaBios(bios);
+       },
+       {"main", "cpu", "no-xms", "critical", "report-note"}},
+      {"VESA without hi-colour modes",
+       [] {
+         BuildGoodMachine();
+         sim::InstallVesaBios({});
+       },
+       {"main", "no-hicolour", "critical", "report-note"}},
+      {"no report",
+       [] {
+         BuildGoodMachine();
+         sim::SetReportDisk(sim::ReportDisk::CreationFails);
+       },
+       {"file-error", "main", "success"}},
+  };
+  for (const SummaryCase& c : cases) {
+    ResetMachineAndProgram();
+    c.build();
+    QueueKeys(Key::Enter, static_cast<int>(c.boxes.size()));
+    const RunOutcome outcome = RunProgram();
+    EXPECT_EQ(outcome.end, RunEnd::Ended) << c.name;
+    EXPECT_EQ(outcome.status, 0) << c.name;
+    EXPECT_EQ(ScreensWaitedOn(), c.boxes) << c.name;
+  }
+}
+
+TEST_F(ProgramFlow, BothVesaBitsGiveOnlyTheNoVesaBox) {
+  // Not a finding the diagnosis makes, but the summary must still show one of the two.
+  CriticalBits = kCriticalNoVesa | kCriticalNoHiColourMode;
+  WarningBits = 0;
+  QueueKeys(Key::Enter, 3);
+  try {
+    RunClosingSummary();
+  } catch (const sim::ScriptExhausted&) {
+    FAIL() << "the summary asked for more boxes than expected";
+  }
+  EXPECT_EQ(ScreensWaitedOn(), (Names{"no-vesa", "critical", "report-note"}));
+}
+
+TEST_F(ProgramFlow, TheAboutWindowOpensModallyAndClosesEachWay) {
+  BuildGoodMachine();
+  sim::QueueCharacter('A', kAlt);   // About, by its access key in capitals; the focus moves there
+  sim::QueueClick(2, 40);           // outside the About window: refused with a tone
+  sim::QueueCharacter('x', kAlt);   // Exit cannot be pressed meanwhile
+  sim::QueueKey(Key::Enter);        // Ok: the focus is back on About
+  sim::QueueKey(Key::Enter);        // Enter on About presses About
+  sim::QueueKey(Key::Escape);       // Ok is also the Esc button
+  sim::QueueKey(Key::Tab, kShift);  // About -> Exit
+  sim::QueueKey(Key::Tab, kShift);  // -> List1
+  sim::QueueKey(Key::Tab, kShift);  // -> About: wraps
+  sim::QueueKey(Key::Enter);
+  sim::QueueClick(15, 53);          // a click on Ok
+  const RunOutcome outcome = RunProgram();
+  EXPECT_EQ(outcome.end, RunEnd::WaitingForInput);
+  EXPECT_EQ(ScreensWaitedOn(), (Names{"main", "about", "about", "about", "about", "main", "about",
+                                      "main", "main", "main", "main", "about", "about", "main"}));
+  EXPECT_EQ(sim::BeepCount(), 1);
+  EXPECT_TRUE(IsLoaded(Vovudov));
+  EXPECT_FALSE(IsLoaded(AppAbout));
+  // Each showing is made anew from the description: the screens are the same.
+  const auto& snapshots = sim::WaitSnapshots();
+  ASSERT_EQ(snapshots.size(), 14u);
+  EXPECT_EQ(screen_text::Text(snapshots[1]), screen_text::Text(snapshots[6]));
+  EXPECT_EQ(screen_text::Text(snapshots[6]), screen_text::Text(snapshots[11]));
+}
+
+TEST_F(ProgramFlow, AScreenChangeIsRefusedWhileTheWindowShows) {
+  ASSERT_EQ(RunProgram().end, RunEnd::WaitingForInput);
+  EXPECT_EQ(SetScreenSize(80, 25), FormsResult::InvalidWhenFormsShowing);
+  EXPECT_EQ(ResetScreenMode(), FormsResult::InvalidWhenFormsShowing);
+  EXPECT_EQ(FormsResultText(FormsResult::InvalidWhenFormsShowing), "Invalid when forms are showing");
+}
+
+}  // namespace
