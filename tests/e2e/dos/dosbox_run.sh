@@ -1,0 +1,138 @@
+# Shared by the DOS end-to-end tests (sourced, not run): builds the little helper
+# programs, writes a DOSBox configuration, runs VEDUDAV.EXE headless in DOSBox and
+# checks how it ended. $1 of the sourcing script is the build directory.
+#
+# How a run ends: the autoexec puts the test's keystrokes into the BIOS keyboard buffer
+# (STUFFKEY.COM), runs VEDUDAV.EXE, then records a non-zero exit status and any
+# keystroke left unread into RESULT.TXT, and leaves DOSBox. A program that waits for a
+# key it was not given never ends; the safety limit then fails the test.
+set -euo pipefail
+
+[ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
+BUILD_DIR=$(cd "$1" && pwd)
+EXE=$BUILD_DIR/dos/VEDUDAV.EXE
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+SAFETY_SECONDS=${SAFETY_SECONDS:-120}
+
+[ -f "$EXE" ] || { echo "FAIL: $EXE is missing (cmake --build $BUILD_DIR --target vedudav_dos)"; exit 1; }
+command -v dosbox >/dev/null || { echo "FAIL: dosbox is not installed (scripts/install-deps.sh)"; exit 1; }
+
+WORK=$(mktemp -d)
+[ -n "${KEEP_WORK:-}" ] || trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$WORK/c" "$WORK/home"
+
+# BuildHelper NAME SOURCE.S: a flat .COM image loaded at offset 100h.
+BuildHelper() {
+  gcc -m16 -c "$HERE/$2" -o "$WORK/$1.o"
+  ld -m elf_i386 -Ttext 0x100 --oformat binary -e _start -o "$WORK/c/$1.COM" "$WORK/$1.o"
+}
+BuildHelper STUFFKEY stuff_keys.S
+BuildHelper VMPSTUB vmp_stand_in.S
+BuildHelper NOMOUSE no_mouse.S
+BuildHelper MOUSEVER mouse_version.S
+
+# Keystrokes as int 16h words: scan code high, character low.
+KEY_ENTER=1C0D
+KEY_TAB=0F09
+KEY_ALT_X=2D00
+KEY_ALT_F4=6B00
+
+# WriteConfig OUTFILE: the [dosbox]/[cpu]/[dos] settings come from the variables
+# MACHINE, MEMSIZE, XMS, EMS; AUTOEXEC holds the autoexec lines.
+WriteConfig() {
+  cat > "$1" <<CONF
+[sdl]
+output=surface
+[dosbox]
+machine=${MACHINE:-svga_s3}
+memsize=${MEMSIZE:-16}
+[cpu]
+core=normal
+cputype=auto
+cycles=max
+[mixer]
+nosound=true
+[speaker]
+pcspeaker=false
+[midi]
+mpu401=none
+[dos]
+xms=${XMS:-true}
+ems=${EMS:-true}
+umb=true
+[autoexec]
+${AUTOEXEC}
+exit
+CONF
+}
+
+# RunSteps KEYS...: the autoexec lines that stuff the keys, run the program from the
+# current drive and check its end. C: is the work directory; lines that choose the
+# drive and load resident stand-ins go in BEFORE_RUN.
+RunSteps() {
+  cat <<STEPS
+mount c $WORK/c
+${BEFORE_RUN:-}
+C:\\STUFFKEY.COM $*
+VEDUDAV.EXE
+if errorlevel 1 echo VEDUDAV.EXE ended with a non-zero exit status>>C:\\RESULT.TXT
+C:\\STUFFKEY.COM ?
+if errorlevel 1 echo keystrokes were left unread in the keyboard buffer>>C:\\RESULT.TXT
+STEPS
+}
+
+# RunDosbox KEYS...: one headless DOSBox session; fails unless it ended by itself with
+# exit status 0 and every key read.
+RunDosbox() {
+  : > "$WORK/c/RESULT.TXT"
+  AUTOEXEC=$(RunSteps "$@") WriteConfig "$WORK/dosbox.conf"
+  local status=0
+  HOME=$WORK/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    timeout --kill-after=10 "$SAFETY_SECONDS" dosbox -conf "$WORK/dosbox.conf" \
+    > "$WORK/dosbox.log" 2>&1 || status=$?
+  if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+    echo "FAIL: DOSBox did not end within ${SAFETY_SECONDS}s: VEDUDAV.EXE waited for more keys than: $*"
+    exit 1
+  fi
+  [ "$status" = 0 ] || { echo "FAIL: dosbox exited with $status"; cat "$WORK/dosbox.log"; exit 1; }
+  if [ -s "$WORK/c/RESULT.TXT" ]; then
+    echo "FAIL: $(tr -d '\r' < "$WORK/c/RESULT.TXT")"
+    exit 1
+  fi
+}
+
+# Lines given as arguments, each ended by CR LF.
+CrLf() { printf '%s\r\n' "$@"; }
+
+# ModeLine MODE X Y BITS: one hi-colour mode as the report lists it.
+ModeLine() {
+  local colours="32,768 Colors, 15 Bit Per Pixel"
+  [ "$4" = 16 ] && colours="65,535 Colors, 16 Bit Per Pixel"
+  local mode_text=$(printf '%Xh' "$1")
+  [ ${#mode_text} -lt 5 ] && mode_text=$(printf 'Mode %5s' "$mode_text")
+  printf '%s%4d x %d %s\r\n' "$mode_text" "$2" "$3" "$colours"
+}
+
+Rule() { CrLf "---------------------------------------------------------------------------"; }
+ReportHeader() { Rule; CrLf "> > > ZOR HARDWARE/SOFTWARE DIAGNOSIS UTILITY VERSION 1.00 < < <"; Rule; }
+VesaRow() { printf 'Vesa Driver=%-80s\r\n' "$1"; }
+
+# DOSBox's XMS driver counts free memory in 4 KB pages above 1 MB: memsize MB less the
+# first megabyte, less the 64 KB high memory area it keeps for itself, less the 128 KB
+# its EMS emulation takes when EMS is on.
+DosboxFreeXmsKb() {
+  local kb=$(( ($1 - 1) * 1024 - 64 ))
+  [ "$2" = true ] && kb=$((kb - 128))
+  echo "$kb"
+}
+
+# CompareReport EXPECTED_FILE ACTUAL_FILE
+CompareReport() {
+  [ -f "$2" ] || { echo "FAIL: no report at $2"; exit 1; }
+  if ! cmp -s "$1" "$2"; then
+    echo "FAIL: the report differs from what DOSBox's machine must give"
+    diff <(od -c "$1") <(od -c "$2") | head -40 || true
+    diff "$1" "$2" || true
+    exit 1
+  fi
+}
