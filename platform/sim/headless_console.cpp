@@ -1,5 +1,6 @@
 #include "platform/sim/headless_console.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace sim {
@@ -9,6 +10,7 @@ namespace {
 struct ConsoleState {
   std::deque<console::InputEvent> script;
   Screen shown{};
+  Screen first_shown{};
   std::vector<Screen> snapshots;
   int beeps = 0;
   bool open = false;
@@ -77,6 +79,7 @@ void QueueResize() { QueueEvent(At(console::EventKind::Resize, 0, 0, 0)); }
 std::size_t PendingEventCount() { return State().script.size(); }
 
 const Screen& ShownScreen() { return State().shown; }
+const Screen& FirstShownScreen() { return State().first_shown; }
 const std::vector<Screen>& WaitSnapshots() { return State().snapshots; }
 int BeepCount() { return State().beeps; }
 bool IsOpen() { return State().open; }
@@ -118,6 +121,7 @@ void ReleaseScreen() {
 
 void ShowScreen(const Cell* cells) {
   sim::ConsoleState& state = sim::State();
+  if (state.shows == 0) std::copy(cells, cells + state.first_shown.size(), state.first_shown.begin());
   ++state.shows;
   for (std::size_t i = 0; i < state.shown.size(); ++i) {
     if (!(state.shown[i] == cells[i])) ++state.changed;

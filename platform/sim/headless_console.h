@@ -34,6 +34,8 @@ std::size_t PendingEventCount();
 
 // What the program showed and did.
 const Screen& ShownScreen();
+// The first screen the program ever showed.
+const Screen& FirstShownScreen();
 // The screen as it stood each time the program waited for input, in order.
 const std::vector<Screen>& WaitSnapshots();
 int BeepCount();
