@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test deps configure clean
+.PHONY: all build run test deps configure clean dos run-dos
 
 all: build
 
@@ -21,6 +21,17 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# VEDUDAV.EXE, the real-mode DOS program: $(BUILD)/dos/VEDUDAV.EXE; run-dos starts it in
+# DOSBox (a window, so only where a display is available), with the report written next
+# to it.
+dos: configure
+	cmake --build $(BUILD) --target vedudav_dos -j $(JOBS)
+
+run-dos: dos
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "run-dos needs a display for the DOSBox window; $(BUILD)/dos/VEDUDAV.EXE is built"; exit 1; fi
+	dosbox -c "mount c \"$(abspath $(BUILD))/dos\"" -c "c:" -c "VEDUDAV.EXE"
 
 clean:
 	rm -rf $(BUILD)
