@@ -45,7 +45,7 @@ TEST(ModeLine, MatchesTheListAndReportForm) {
       {0x117, 1024, 768, HiColourDepth::Bits16, "Mode  117h1024 x 768 65,535 Colors, 16 Bit Per Pixel"},
       {0x7F, 320, 200, HiColourDepth::Bits15, "Mode   7Fh 320 x 200 32,768 Colors, 15 Bit Per Pixel"},
       {0x1234, 640, 480, HiColourDepth::Bits16, "1234h 640 x 480 65,535 Colors, 16 Bit Per Pixel"},
-      {0x0, 0, 0, HiColourDepth::Bits15, "Mode     0h   0 x 0 32,768 Colors, 15 Bit Per Pixel"},
+      {0x0, 0, 0, HiColourDepth::Bits15, "Mode    0h   0 x 0 32,768 Colors, 15 Bit Per Pixel"},
       // Resolutions go through IntText as signed words: FFFFh is shown as 1.
       {0xFFFE, 0xFFFF, 0x8000, HiColourDepth::Bits16, "FFFEh   1 x 32768 65,535 Colors, 16 Bit Per Pixel"},
   };
