@@ -1,6 +1,7 @@
 #include "screens/paint.h"
 
 #include <algorithm>
+#include <utility>
 #include <array>
 
 #include "screens/appearance.h"
@@ -227,10 +228,12 @@ void RepaintScreen() {
   for (const WindowInstance& window : state.windows) {
     if (window.description != nullptr && window.visible) order[count++] = &window;
   }
-  std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
-            [](const WindowInstance* a, const WindowInstance* b) {
-              return a->activation < b->activation;
-            });
+  // Bottom to top by when each was last made active; a handful at most, so insertion order.
+  for (size_t i = 1; i < count; ++i) {
+    for (size_t j = i; j > 0 && order[j]->activation < order[j - 1]->activation; --j) {
+      std::swap(order[j], order[j - 1]);
+    }
+  }
   const WindowInstance* active = ActiveWindow();
   for (size_t i = 0; i < count; ++i) PaintWindow(Screen, *order[i], order[i] == active);
   PaintSystemMenu(Screen);
