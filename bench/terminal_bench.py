@@ -11,11 +11,11 @@ that of the frame's last byte, from just before the program was started.
 """
 import argparse
 import os
-import pty
 import select
 import shutil
 import signal
 import statistics
+import subprocess
 import struct
 import sys
 import tempfile
@@ -31,14 +31,16 @@ TERM = "xterm-256color"
 
 class Run:
     def __init__(self, argv, cwd):
+        # The terminal is made before the clock starts; the program is spawned without
+        # forking this interpreter, so the start costs what a shell's would.
+        fd, terminal = os.openpty()
+        fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
+        env = dict(os.environ, TERM=TERM, LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.start = time.monotonic()
-        pid, fd = pty.fork()
-        if pid == 0:
-            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
-            os.chdir(cwd)
-            env = dict(os.environ, TERM=TERM, LANG="C.UTF-8", LC_ALL="C.UTF-8")
-            os.execvpe(argv[0], argv, env)
-        self.pid, self.fd = pid, fd
+        self.process = subprocess.Popen(argv, stdin=terminal, stdout=terminal, stderr=terminal,
+                                        cwd=cwd, env=env, start_new_session=True)
+        os.close(terminal)
+        self.pid, self.fd = self.process.pid, fd
         self.output = b""
         self.last_byte_at = self.start
 
@@ -82,7 +84,7 @@ class Run:
                     break
             except OSError:
                 break
-        os.waitpid(self.pid, 0)
+        self.process.wait()
         os.close(self.fd)
         return peak_kb
 

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Leaving through "E&xit": every closing box of this machine in order, one at a time,
+# then exit status 0, the terminal given back and the report's exact bytes in the
+# directory vedudav was started in, replacing a longer old one.
+. "$(dirname "$0")/terminal_harness.sh"
+
+head -c 5000 /dev/zero | tr '\0' 'x' >"$REPORT"   # an old, longer report
+start_vedudav 80 25
+wait_main_window
+keys M-x
+close_boxes_in_order 6
+status=$(wait_exit_status)
+[ "$status" = 0 ] || fail "exit status $status, expected 0"
+expect_not_on_screen "ZOR"   # the terminal's own screen is back
+cmp <(expected_report) "$REPORT" || { od -c "$REPORT" | head -40 >&2; fail "the report differs"; }
+[ -s "$SCRATCH/stderr" ] && fail "standard error: $(cat "$SCRATCH/stderr")"
+
+# The same boxes when the window is left through its system menu's Close (Alt+F4).
+rm -f "$SCRATCH/status"
+tmx kill-server
+start_vedudav 80 25
+wait_main_window
+keys M-F4
+close_boxes_in_order 6
+status=$(wait_exit_status)
+[ "$status" = 0 ] || fail "exit status $status after Alt+F4, expected 0"
+echo PASS

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# A read-only VEDUDAV.TXT: the "File I/O Error" box, then the diagnosis as usual, the
+# closing summary without the report note, and the file exactly as it was.
+. "$(dirname "$0")/terminal_harness.sh"
+
+printf 'an older report\r\n' >"$REPORT"
+chmod 444 "$REPORT"
+cp -p "$REPORT" "$SCRATCH/before"
+start_vedudav 80 25
+wait_for "Unable to create the output file."
+expect_on_screen "File I/O Error"
+keys Enter
+wait_gone "Unable to create the output file."
+wait_main_window
+keys M-x
+close_boxes_in_order 5
+status=$(wait_exit_status)
+[ "$status" = 0 ] || fail "exit status $status, expected 0"
+cmp "$SCRATCH/before" "$REPORT" || fail "the read-only report was changed"
+[ "$(stat -c %a "$REPORT")" = 444 ] || fail "the report's permissions changed"
+echo PASS
