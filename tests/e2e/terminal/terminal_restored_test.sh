@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The terminal is given back on every way out: a signal from outside (SIGTERM, SIGINT)
+# and a crash signal restore the screen and the terminal's modes before the signal ends
+# the process; a terminal that goes away (its input ends, or it hangs up) ends vedudav at
+# once instead of leaving it spinning.
+. "$(dirname "$0")/terminal_harness.sh"
+
+# Ends vedudav with SIGNAL and checks the status the shell saw and the terminal after it.
+end_with_signal() {
+  local signal=$1 expected_status=$2
+  rm -f "$SCRATCH/pid" "$SCRATCH/status" "$SCRATCH/stty"
+  printf '#!/bin/sh\necho $$ >"%s/pid"\nexec "%s"\n' "$SCRATCH" "$VEDUDAV" >"$SCRATCH/inner.sh"
+  printf '#!/bin/sh\nstty -a >"%s/stty.before"\nsh "%s/inner.sh"\necho $? >"%s/status"\nstty -a >"%s/stty"\nexec sleep 600\n' \
+    "$SCRATCH" "$SCRATCH" "$SCRATCH" "$SCRATCH" >"$SCRATCH/run.sh"
+  chmod +x "$SCRATCH/run.sh"
+  tmx new-session -d -s t -x 80 -y 25 -c "$RUN_DIR" "$SCRATCH/run.sh"
+  wait_main_window
+  kill "-$signal" "$(cat "$SCRATCH/pid")"
+  local status
+  status=$(wait_exit_status)
+  [ "$status" = "$expected_status" ] || fail "status $status after SIG$signal, expected $expected_status"
+  wait_gone "CPU Type:"   # the terminal's own screen is back
+  cmp -s "$SCRATCH/stty.before" "$SCRATCH/stty" ||
+    fail "terminal modes differ after SIG$signal: $(diff "$SCRATCH/stty.before" "$SCRATCH/stty")"
+  tmx kill-server
+}
+
+end_with_signal TERM 143
+end_with_signal INT 130
+end_with_signal SEGV 139
+
+# The terminal going away, in a pseudo-terminal of our own: its input ends (no
+# controlling terminal, so no hang-up signal either) and then a hang-up.
+python3 - "$VEDUDAV" "$RUN_DIR" <<'PY' || fail "vedudav did not end when its terminal went away"
+import fcntl, os, signal, struct, subprocess, sys, termios, time
+vedudav, run_dir = sys.argv[1], sys.argv[2]
+
+def run(controlling):
+    master, slave = os.openpty()
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    take_terminal = (lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0)) if controlling else None
+    process = subprocess.Popen([vedudav], stdin=slave, stdout=slave, stderr=slave, cwd=run_dir,
+                               start_new_session=True, preexec_fn=take_terminal,
+                               env=dict(os.environ, TERM="xterm-256color"))
+    os.close(slave)
+    shown = b""
+    deadline = time.monotonic() + 10
+    while b"Installed" not in shown and time.monotonic() < deadline:
+        shown += os.read(master, 65536)
+    os.close(master)
+    try:
+        status = process.wait(timeout=3)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        sys.exit("still running 3 s after its terminal went away")
+    usage_s = os.times().children_user + os.times().children_system
+    return status, usage_s
+
+status, cpu_s = run(controlling=False)
+if status != 1 or cpu_s > 1.0:
+    sys.exit(f"end of input: status {status}, {cpu_s:.2f} s of processor time")
+status, _ = run(controlling=True)
+if status != -signal.SIGHUP:
+    sys.exit(f"hang-up: status {status}, expected death by SIGHUP")
+PY
+echo PASS
