@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test deps configure clean dos run-dos
+.PHONY: all build run test deps configure clean dos run-dos test-asan test-fuzz fuzz
 
 all: build
 
@@ -21,6 +21,33 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory test-fuzz
+
+# The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer, where any
+# report fails the test (the end-to-end tests of the real programs run in $(BUILD) only).
+# g++'s flow warnings are unreliable under the sanitizers, so they do not fail this build.
+ASAN_BUILD ?= build-asan
+ASAN_ENV = ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1 \
+           UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+test-asan: deps
+	@test -f $(ASAN_BUILD)/CMakeCache.txt || cmake -S . -B $(ASAN_BUILD) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEDUDAV_SANITIZE=ON -DVEDUDAV_WERROR=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e_'
+
+# The libFuzzer targets of fuzz/ (clang++), each for FUZZ_SECONDS, side by side; `make
+# fuzz` runs them for ten minutes each.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+test-fuzz: deps
+	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEDUDAV_FUZZ=ON -DVEDUDAV_WERROR=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedudav_fuzz_layout vedudav_fuzz_diagnosis vedudav_fuzz_forms
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz:
+	$(MAKE) --no-print-directory test-fuzz FUZZ_SECONDS=600
 
 # VEDUDAV.EXE, the real-mode DOS program: $(BUILD)/dos/VEDUDAV.EXE; run-dos starts it in
 # DOSBox (a window, so only where a display is available), with the report written next
@@ -34,4 +61,4 @@ run-dos: dos
 	dosbox -c "mount c \"$(abspath $(BUILD))/dos\"" -c "c:" -c "VEDUDAV.EXE"
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
