@@ -15,7 +15,7 @@ expect_not_on_screen "ZOR"   # the terminal's own screen is back
 cmp <(expected_report) "$REPORT" || { od -c "$REPORT" | head -40 >&2; fail "the report differs"; }
 [ -s "$SCRATCH/stderr" ] && fail "standard error: $(cat "$SCRATCH/stderr")"
 
-# The same boxes when the window is left through its system menu's Close (Alt+F4).
+# The same boxes when the window is closed with Alt+F4.
 rm -f "$SCRATCH/status"
 tmx kill-server
 start_vedudav 80 25
@@ -24,4 +24,17 @@ keys M-F4
 close_boxes_in_order 6
 status=$(wait_exit_status)
 [ "$status" = 0 ] || fail "exit status $status after Alt+F4, expected 0"
+
+# And through the system menu itself, opened with Alt+Space, where the desktop keeps
+# Alt+F4 for its own.
+rm -f "$SCRATCH/status"
+tmx kill-server
+start_vedudav 80 25
+wait_main_window
+keys M-Space
+wait_for "Alt+F4"
+keys c
+close_boxes_in_order 6
+status=$(wait_exit_status)
+[ "$status" = 0 ] || fail "exit status $status after the system menu's Close, expected 0"
 echo PASS
