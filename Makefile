@@ -43,7 +43,7 @@ FUZZ_SECONDS ?= 60
 test-fuzz: deps
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEDUDAV_FUZZ=ON -DVEDUDAV_WERROR=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedudav_fuzz_layout vedudav_fuzz_diagnosis vedudav_fuzz_forms
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedudav_fuzz_layout vedudav_fuzz_diagnosis vedudav_fuzz_forms vedudav_fuzz_terminal_input
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 fuzz:
