@@ -6,7 +6,7 @@
    and the stack, so DOS gives the program no more than it uses. */
 OUTPUT_FORMAT(elf32-i386)
 ENTRY(_start)
-STACK_BYTES = 6144;
+STACK_BYTES = 8192;  /* the deepest run measured takes about 3.3 KB */
 HEADER_BYTES = 32;
 
 SECTIONS

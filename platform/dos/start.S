@@ -31,6 +31,8 @@ _start:
         jz      .Lbelow_386
 
         // From here on the processor is a 386 or later.
+        .globl  dos_start_386
+dos_start_386:
         mov     %ss, %ax
         mov     %ax, %ds
         mov     %ax, %es
@@ -54,6 +56,8 @@ _start:
         mov     $0x4c, %ah
         int     $0x21
 
+        .globl  dos_below_386
+dos_below_386:
 .Lbelow_386:
         push    %cx
         popf
@@ -64,6 +68,8 @@ _start:
         int     $0x21
         mov     $0x4c00, %ax
         int     $0x21
+        .globl  dos_below_386_end
+dos_below_386_end:
 
 below_386_text:
         .ascii  "VEDUDAV needs an 80386 or later processor.\r\n$"

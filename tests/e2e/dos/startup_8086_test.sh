@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The first instructions of VEDUDAV.EXE, up to the point where a 386 has been found,
+# and the path that tells an older processor so, must run on an 8086: no 32-bit
+# prefixes, no 0Fh opcodes, nothing the 80186 or 80286 added. (DOSBox has no 8086 or
+# 80286 to run them on, so the instructions are read instead.)
+set -euo pipefail
+elf=$1/dos/vedudav.elf
+[ -f "$elf" ] || { echo "FAIL: $elf is missing"; exit 1; }
+address() { nm "$elf" | awk -v name="$1" '$3 == name { print "0x" $1 }'; }
+
+bad=0
+check_range() {
+  local from=$(address "$1") to=$(address "$2")
+  [ -n "$from" ] && [ -n "$to" ] || { echo "FAIL: symbols $1/$2 not found"; exit 1; }
+  local listing
+  listing=$(objdump -d -m i8086 --start-address="$from" --stop-address="$to" "$elf" |
+            awk -F'\t' '/^ +[0-9a-f]+:\t/ { print $2 "\t" $3 }')
+  [ -n "$listing" ] || { echo "FAIL: nothing between $1 and $2"; exit 1; }
+  while IFS=$'\t' read -r bytes mnemonic; do
+    local first=${bytes%% *}
+    case "$first" in
+      0f|6[0-9a-f]|c0|c1|c8|c9)
+        echo "FAIL: not an 8086 instruction between $1 and $2: $bytes $mnemonic"; bad=1;;
+    esac
+  done <<< "$listing"
+  echo "$1..$2: $(wc -l <<< "$listing") instructions checked"
+}
+check_range _start dos_start_386
+check_range dos_below_386 dos_below_386_end
+[ $bad = 0 ] && echo "PASS: the processor test and the below-386 exit are 8086 code"
+exit $bad
