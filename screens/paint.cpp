@@ -69,11 +69,12 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, bool activ
   // Centred in the top line, moved right of the system-menu box where it would cover it.
   int column = bar.column + (bar.width - caption.length) / 2;
   column = std::max(column, first_free);
+  // A caption longer than the bar, blanks around it included, stays within the bar.
+  screen.SetClip(bar.Intersect(screen.Clip()));
   if (!active) {
     screen.Put(rect.row, column - 1, ' ', caption_attribute);
     screen.Put(rect.row, column + caption.length, ' ', caption_attribute);
   }
-  screen.SetClip(bar.Intersect(screen.Clip()));
   WriteCaption(screen, rect.row, column, caption, caption_attribute);
   screen.ClearClip();
 }
