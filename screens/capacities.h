@@ -20,19 +20,12 @@ constexpr size_t kListItems = 128;
 // Controls of one window description, window included: the main window has 21.
 constexpr size_t kControls = 24;
 
-// Windows loaded at the same time: the main window and the About window.
+// Windows loaded at the same time: the main window, the About window and a message box.
 constexpr size_t kLoadedWindows = 4;
 
 // A message-box text as the program builds it: the longest, the report note, is about
 // 260 characters.
 constexpr size_t kMessageText = 512;
-
-// A report line: the longest is the VESA driver row, 12 + 80 characters.
-constexpr size_t kReportLine = 128;
-
-}  // namespace capacity
-
-namespace capacity {
 
 // List boxes of all loaded windows together: the main window has the only one.
 constexpr size_t kListBoxes = 2;
