@@ -165,6 +165,23 @@ TEST_F(ProgramFlow, TheClosingBoxesFollowTheFindings) {
   }
 }
 
+// The summary puts the frame and button colours back to their start values: the box's
+// frame in black on light grey and its focused OK in light grey on black.
+TEST_F(ProgramFlow, ClosingBoxesAreDrawnInTheStartColours) {
+  sim::SetCpu(sim::CpuModel::I80286);
+  sim::QueueKey(Key::Enter);
+  RunProgram();
+  const auto& snapshots = sim::WaitSnapshots();
+  ASSERT_GE(snapshots.size(), 2u);
+  const sim::Screen& box = snapshots[1];
+  ASSERT_EQ(ScreenName(box), "cpu");
+  // 65 by 10 cells, centred: columns 7 to 71, rows 7 to 16.
+  EXPECT_EQ(screen_text::Row(box, 7, 7, 1) + screen_text::Row(box, 16, 71, 1), "┌┘");
+  EXPECT_EQ(screen_text::AttributeAt(box, 16, 7), 0x70);
+  EXPECT_EQ(screen_text::Row(box, 14, 34, 10), "║   OK   ║");
+  EXPECT_EQ(screen_text::AttributeAt(box, 14, 38), 0x07);
+}
+
 TEST_F(ProgramFlow, BothVesaBitsGiveOnlyTheNoVesaBox) {
   // Not a finding the diagnosis makes, but the summary must still show one of the two.
   CriticalBits = kCriticalNoVesa | kCriticalNoHiColourMode;
