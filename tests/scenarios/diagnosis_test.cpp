@@ -69,6 +69,15 @@ const std::vector<std::string> kS3Modes = {
     "Mode  111h 640 x 480 65,535 Colors, 16 Bit Per Pixel",
     "Mode  117h1024 x 768 65,535 Colors, 16 Bit Per Pixel"};
 
+// Every mode-information query the run issued, in order.
+std::vector<sim::InterruptRecord> ModeQueries() {
+  std::vector<sim::InterruptRecord> queries;
+  for (const sim::InterruptRecord& record : sim::InterruptLog()) {
+    if (record.number == 0x10 && record.in.ax == 0x4F01) queries.push_back(record);
+  }
+  return queries;
+}
+
 struct MachineCase {
   const char* name;
   std::function<void()> build;  // on top of the good machine, or of a bare one
@@ -188,9 +197,7 @@ TEST_F(Diagnosis, AMachineWhereNothingAnswersWritesTheNoDriverRowsAndBothVerdict
                       "One or more critical errors occured!"}));
   // Nothing answered on int 7Fh, so it was never issued, and no mode was queried.
   EXPECT_EQ(sim::InterruptCount(0x7F), 0);
-  for (const sim::InterruptRecord& record : sim::InterruptLog()) {
-    EXPECT_FALSE(record.number == 0x10 && record.in.ax == 0x4F01) << "a mode was queried";
-  }
+  EXPECT_TRUE(ModeQueries().empty());
 }
 
 TEST_F(Diagnosis, AVesaBiosWithoutHiColourModesWritesRow13AndOnlyWarnings) {
@@ -238,17 +245,15 @@ TEST_F(Diagnosis, ModesAreJudgedFromTheRecordAsTheQueryLeftIt) {
                              "Mode  101h 640 x 480 65,535 Colors, 16 Bit Per Pixel",
                              "1234h 800 x 600 32,768 Colors, 15 Bit Per Pixel"}));
   // The end marker is never queried; every other word is.
-  int queries = 0;
-  for (const sim::InterruptRecord& record : sim::InterruptLog()) {
-    if (record.number != 0x10 || record.in.ax != 0x4F01) continue;
-    ++queries;
+  const std::vector<sim::InterruptRecord> queries = ModeQueries();
+  for (const sim::InterruptRecord& record : queries) {
     EXPECT_NE(record.in.cx, 0xFFFF);
     EXPECT_EQ(record.in.es, sim::kDataSegment);
     EXPECT_EQ(record.in.bx | record.in.dx | record.in.bp | record.in.si | record.in.ds |
                   record.in.flags,
               0);
   }
-  EXPECT_EQ(queries, 5);
+  EXPECT_EQ(queries.size(), 5u);
 }
 
 TEST_F(Diagnosis, TheOemTextIsShownAndReportedAtItsFullEightyCharacters) {
@@ -284,11 +289,7 @@ TEST_F(Diagnosis, AModeListWithoutEndMarkerEndsAfterOneSegment) {
   bios.mode_list_address = {0x3000, 0x0000};
   sim::InstallVesaBios(bios);
   Run();
-  int queries = 0;
-  for (const sim::InterruptRecord& record : sim::InterruptLog()) {
-    if (record.number == 0x10 && record.in.ax == 0x4F01) ++queries;
-  }
-  EXPECT_EQ(queries, 32768);
+  EXPECT_EQ(ModeQueries().size(), 32768u);
   EXPECT_EQ(CriticalBits, 0);
   // Every mode reached the report; the list keeps what its storage holds.
   const std::string report = ReportBytes();
