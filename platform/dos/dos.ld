@@ -37,15 +37,24 @@ SECTIONS
   __code_paragraphs = SIZEOF(.text) / 16;
   ASSERT(SIZEOF(.text) <= 0x10000, "the code does not fit in one 64 KB segment")
 
-  .rodata 0 : AT(HEADER_BYTES + SIZEOF(.text)) { *(.rodata .rodata.*) }
-  .init_array : {
+  /* Every section of the data segment lies in the file at HEADER_BYTES + SIZEOF(.text)
+     plus its offset in the segment. Left to itself, ld aligns a section's load address
+     on its own: with an odd number of code paragraphs, a 32-byte aligned .data would
+     land 16 bytes later in the file than its addresses say, and every initialised
+     object would start out with its neighbour's bytes. */
+  DATA_IN_FILE = HEADER_BYTES + SIZEOF(.text);
+  .rodata 0 : AT(DATA_IN_FILE) { *(.rodata .rodata.*) }
+  .init_array : AT(DATA_IN_FILE + ADDR(.init_array)) {
     __init_array_start = .;
     KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*)))
     KEEP(*(.init_array .ctors))
     __init_array_end = .;
   }
-  .data : { *(.data .data.*) }
+  .data : AT(DATA_IN_FILE + ADDR(.data)) { *(.data .data.*) }
   __data_end = .;
+  ASSERT(LOADADDR(.data) == DATA_IN_FILE + ADDR(.data)
+         && LOADADDR(.init_array) == DATA_IN_FILE + ADDR(.init_array),
+         "initialised data would not load where the data segment addresses it")
   __file_bytes = HEADER_BYTES + SIZEOF(.text) + __data_end;
   .bss (NOLOAD) : {
     __bss_start = .;
