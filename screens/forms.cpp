@@ -103,8 +103,8 @@ bool IsEnabled(const WindowInstance& window, int control) {
 
 void Activate(WindowInstance& window) {
   FacilityState& state = Facility();
-  if (window.activation == 0 || window.activation + 1 != state.next_activation) {
-    window.activation = state.next_activation++;
+  if (window.activation == 0 || window.activation != state.last_activation) {
+    window.activation = ++state.last_activation;
   }
   EnsureFocus(window);
 }
@@ -410,6 +410,6 @@ void ResetFormsFacility() {
     list.current = 0;
   }
   Facility().modal_depth = 0;
-  Facility().next_activation = 1;
+  Facility().last_activation = 0;
   Facility().screen_taken = false;
 }

@@ -19,6 +19,21 @@ using ListItemText = FixedText<capacity::kListItem>;
 constexpr int kNoControl = -1;
 constexpr int kNoList = -1;
 
+// A control or list index that may be none (-1), kept as index + 1 so that zero bytes
+// read as none: the facility's state then starts out all zero and takes no room in the
+// program file.
+class IndexOrNone {
+ public:
+  constexpr operator int() const { return stored_ - 1; }
+  constexpr IndexOrNone& operator=(int index) {
+    stored_ = index + 1;
+    return *this;
+  }
+
+ private:
+  int stored_ = 0;
+};
+
 // Items of one list box, with where its view stands.
 struct ListItems {
   bool in_use = false;
@@ -31,7 +46,7 @@ struct ListItems {
 struct ControlState {
   ControlText text;
   uint16_t flags = 0;
-  int list = kNoList;  // index into the list pool for a list box
+  IndexOrNone list;  // index into the list pool for a list box; kNoList at first
 };
 
 struct WindowInstance {
@@ -41,8 +56,8 @@ struct WindowInstance {
   WindowState state = WindowState::Normal;
   bool visible = false;
   bool unloading = false;
-  int focus = kNoControl;
-  int pressed_button = kNoControl;  // a mouse button went down on it
+  IndexOrNone focus;           // kNoControl at first
+  IndexOrNone pressed_button;  // a mouse button went down on it; kNoControl at first
   uint32_t activation = 0;          // higher: nearer the front
 
   const ControlDescription& Describe(int control) const {
@@ -56,7 +71,7 @@ struct FacilityState {
   // Windows shown modally, innermost last; only the innermost takes input.
   std::array<const WindowDescription*, capacity::kLoadedWindows> modal{};
   int modal_depth = 0;
-  uint32_t next_activation = 1;
+  uint32_t last_activation = 0;  // the newest activation handed out, 0 before the first
   bool screen_taken = false;
 };
 
