@@ -43,7 +43,9 @@ SECTIONS
      land 16 bytes later in the file than its addresses say, and every initialised
      object would start out with its neighbour's bytes. */
   DATA_IN_FILE = HEADER_BYTES + SIZEOF(.text);
-  .rodata 0 : AT(DATA_IN_FILE) { *(.rodata .rodata.*) }
+  /* Offset 0 of the data segment holds no object, so no object's address is a null
+     pointer. */
+  .rodata 0 : AT(DATA_IN_FILE) { LONG(0) LONG(0) LONG(0) LONG(0) *(.rodata .rodata.*) }
   .init_array : AT(DATA_IN_FILE + ADDR(.init_array)) {
     __init_array_start = .;
     KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*)))
