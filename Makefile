@@ -36,18 +36,20 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e_'
 
-# The libFuzzer targets of fuzz/ (clang++), each for FUZZ_SECONDS, side by side; `make
-# fuzz` runs them for ten minutes each.
+# The libFuzzer targets of fuzz/ (clang++), each for FUZZ_SECONDS, side by side, from a
+# fixed seed so that a test run repeats; `make fuzz` runs them for ten minutes each from
+# fresh seeds.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_SEED ?= 1
 test-fuzz: deps
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEDUDAV_FUZZ=ON -DVEDUDAV_WERROR=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedudav_fuzz_layout vedudav_fuzz_diagnosis vedudav_fuzz_forms vedudav_fuzz_terminal_input
-	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 fuzz:
-	$(MAKE) --no-print-directory test-fuzz FUZZ_SECONDS=600
+	$(MAKE) --no-print-directory test-fuzz FUZZ_SECONDS=600 FUZZ_SEED=0
 
 # VEDUDAV.EXE, the real-mode DOS program: $(BUILD)/dos/VEDUDAV.EXE; run-dos starts it in
 # DOSBox (a window, so only where a display is available), with the report written next

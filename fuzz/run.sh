@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target of a VEDUDAV_FUZZ build side by side for a bounded time.
-#   fuzz/run.sh <build dir> <seconds per target>
+#   fuzz/run.sh <build dir> <seconds per target> [seed]
+# A seed other than 0 makes a run repeat the same inputs (the test run uses one, so it
+# fails only on what it failed on before); 0 lets every run try new ones.
 # Each target grows its corpus in <build>/fuzz-corpus/<name> from the inputs kept in
 # tests/fuzz/<name>; an input that fails is written to <build>/fuzz-artifacts/<name>/ and
 # the run fails: keep it under tests/fuzz/<name>/ once the fault is fixed, where the
@@ -8,6 +10,7 @@
 set -u
 build=$1
 seconds=$2
+seed=${3:-0}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
@@ -19,7 +22,7 @@ for binary in "$build"/fuzz/vedudav_fuzz_*; do
   corpus=$build/fuzz-corpus/$name
   artifacts=$build/fuzz-artifacts/$name
   mkdir -p "$corpus" "$artifacts" "tests/fuzz/$name"
-  "$binary" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+  "$binary" -seed="$seed" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$artifacts/" "$corpus" "tests/fuzz/$name" >"$build/fuzz-$name.log" 2>&1 &
   pids+=($!)
   names+=("$name")

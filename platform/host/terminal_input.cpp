@@ -138,7 +138,8 @@ std::optional<InputEvent> ControlSequence(Item item, const NextItem& next) {
     std::array<int, 3> bytes{};
     for (int& byte : bytes) {
       const Item b = next();
-      if (!IsCharacter(b)) return std::nullopt;
+      // Each byte is 32 more than its value; anything else is not such a report.
+      if (!IsCharacter(b) || b.value < 32 || b.value > 0xFFFF) return std::nullopt;
       byte = b.value - 32;
     }
     return MouseReport(bytes[0], bytes[1], bytes[2], false);
