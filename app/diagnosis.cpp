@@ -83,9 +83,9 @@ void ProbeProcessor() {
 void ProbeExtendedMemory() {
   if (DetectXmsDriver() != 0) {
     CriticalBits |= kCriticalNoXms;
-    WriteReportRow(report_rows::kXmsVersion, report_rows::kNoXmsValue);
-    WriteReportRow(report_rows::kMemoryManager, report_rows::kNoXmsValue);
-    WriteReportRow(report_rows::kFreeMemory, report_rows::kNoXmsValue);
+    WriteReportRow(report_rows::kXmsVersion, report_rows::kUnknown);
+    WriteReportRow(report_rows::kMemoryManager, report_rows::kUnknown);
+    WriteReportRow(report_rows::kFreeMemory, report_rows::kUnknown);
     return;
   }
   int16_t version_major = 0, version_minor = 0, revision_major = 0, revision_minor = 0;
@@ -177,7 +177,7 @@ void ProbeVesa(RegisterBlock& input, RegisterBlock& output) {
     SetControlText(Vovudov, VesaDriver, "No VESA Driver Installed");
     SetControlText(Vovudov, VesaVersion, "?.??");
     WriteReportRow(report_rows::kVesaDriver, report_rows::kNone);
-    WriteReportRow(report_rows::kVesaVersion, report_rows::kNoVesaVersion);
+    WriteReportRow(report_rows::kVesaVersion, report_rows::kUnknown);
     CriticalBits |= kCriticalNoVesa;
     return;
   }

@@ -13,14 +13,14 @@ constexpr std::string_view kCpu = "CPU Type = ";
 constexpr std::string_view kXmsVersion = "XMS Version=";
 constexpr std::string_view kMemoryManager = "Extended Memory Manager Version=";
 constexpr std::string_view kFreeMemory = "Free Extended Memory=";
-constexpr std::string_view kNoXmsValue = "?.??";
+// What the XMS rows and the VESA version row hold when no driver answered.
+constexpr std::string_view kUnknown = "?.??";
 constexpr std::string_view kMouse = "Mouse Driver Version=";
 constexpr std::string_view kVoyetraInstalled = "Voyetra Driver=Installed";
 constexpr std::string_view kVoyetraNone = "Voyetra Driver=None";
 constexpr std::string_view kVesaDriver = "Vesa Driver=";
 constexpr std::string_view kVesaVersion = "Vesa Driver Version=";
 constexpr std::string_view kNone = "None";
-constexpr std::string_view kNoVesaVersion = "?.??";
 constexpr std::string_view kNoHiColourModes = "Hi-Color Vesa Modes=None";
 constexpr std::string_view kAllPassed = "Success...All tests passed.";
 constexpr std::string_view kWarnings = "One or more warnings occured!";

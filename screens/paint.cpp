@@ -79,12 +79,20 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, bool activ
   screen.ClearClip();
 }
 
-void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int control) {
-  const ControlDescription& d = window.Describe(control);
-  const CellRect rect = ControlRect(window, control);
-  const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
+// Clears a frame or list box to its colours and draws its single-line border; returns
+// the attribute it used.
+uint8_t PaintBorderedControl(CellScreen& screen, const WindowInstance& window, int control,
+                             const CellRect& rect) {
+  const uint8_t attribute =
+      MakeAttribute(Background(window.Describe(control)), TextColour(window, control));
   screen.Fill(rect, ' ', attribute);
   screen.Box(rect, glyph::kSingle, attribute);
+  return attribute;
+}
+
+void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int control) {
+  const CellRect rect = ControlRect(window, control);
+  const uint8_t attribute = PaintBorderedControl(screen, window, control, rect);
   const ShownCaption caption = ShowCaption(window.controls[static_cast<size_t>(control)].text);
   if (caption.length > 0) {
     screen.Put(rect.row, rect.column + 1, ' ', attribute);
@@ -143,9 +151,7 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control) 
 void PaintListBox(CellScreen& screen, const WindowInstance& window, int control) {
   const ControlDescription& d = window.Describe(control);
   const CellRect rect = ControlRect(window, control);
-  const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
-  screen.Fill(rect, ' ', attribute);
-  screen.Box(rect, glyph::kSingle, attribute);
+  const uint8_t attribute = PaintBorderedControl(screen, window, control, rect);
   const auto* list = ListOf(const_cast<WindowInstance&>(window), control);
   if (list == nullptr) return;
 
