@@ -24,13 +24,13 @@ void BuildFair386() {
   sim::VesaBios bios;
   bios.version = 0x0102;
   bios.oem_string =
-      "Eighty characters of OEM text from a BIOS that has a great deal to say about it";
-  bios.oem_string += 's';
+      "Eighty characters of OEM text from a BIOS that has a great deal to say about its";
   bios.mode_list = {0x10D, 0x10E, 0x10F, 0x110, 0x111, 0x112,
                     0x113, 0x114, 0x115, 0x116, 0x117, 0xFFFF};
   bios.modes = {{0x10D, 15, 320, 200}, {0x10E, 16, 320, 200}, {0x110, 15, 640, 480},
                 {0x111, 16, 640, 480}, {0x112, 24, 640, 480}, {0x113, 15, 800, 600},
                 {0x114, 16, 800, 600}, {0x116, 15, 1024, 768}, {0x117, 16, 1024, 768}};
+  ASSERT_EQ(bios.oem_string.size(), 80u);
   sim::InstallVesaBios(bios);
 }
 
