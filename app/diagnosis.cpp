@@ -63,12 +63,12 @@ void SetResult(uint8_t label, std::string_view text, std::string_view row_prefix
 }
 
 void ReportCreationFailed() {
-  SetAppearance(static_cast<int16_t>(AppearanceIndex::ButtonCaption), 0);
+  SetAppearance(AppearanceIndex::ButtonCaption, TextColour::Black);
   ShowMessageBox(
       "Unable to create the output file. Copy VEDUDAV.EXE to your hard drive and then run it "
       "again.",
       MessageBoxStyle::OkOnly, "File I/O Error");
-  SetAppearance(static_cast<int16_t>(AppearanceIndex::ButtonCaption), 7);
+  SetAppearance(AppearanceIndex::ButtonCaption, TextColour::LightGrey);
   NoReport = true;
 }
 

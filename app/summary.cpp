@@ -69,9 +69,9 @@ void ShowProblem(const ProblemBox& box, std::string_view line_break, std::string
 }
 
 void SetStartAppearance() {
-  SetAppearance(static_cast<int16_t>(AppearanceIndex::ButtonCaption), 0);
-  SetAppearance(static_cast<int16_t>(AppearanceIndex::FrameBackground), 7);
-  SetAppearance(static_cast<int16_t>(AppearanceIndex::FrameForeground), 0);
+  SetAppearance(AppearanceIndex::ButtonCaption, TextColour::Black);
+  SetAppearance(AppearanceIndex::FrameBackground, TextColour::LightGrey);
+  SetAppearance(AppearanceIndex::FrameForeground, TextColour::Black);
 }
 
 }  // namespace
