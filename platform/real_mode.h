@@ -23,6 +23,8 @@ struct FarAddress {
 // as anything but that segment, so a caller that means its own segment passes
 // DataSegment(). The registers as the interrupt returned them are stored back into
 // `regs`. The caller's own flags, segments, stack and BP/SI/DI are restored afterwards.
+// An interrupt whose vector is 0000h:0000h has nothing behind it and is not issued: the
+// registers come back as they went in.
 void Interrupt(uint8_t number, Registers& regs);
 
 // Calls the far procedure at `entry` (an XMS driver's control function) with AX to DX

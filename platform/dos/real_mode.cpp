@@ -29,8 +29,6 @@ static_assert(offsetof(real_mode::Registers, es) == REGS_ES);
 namespace real_mode {
 namespace {
 
-constexpr uint8_t kMouseInterrupt = 0x33;
-
 // An interrupt whose vector is 0000h:0000h has nothing behind it: issuing it would
 // run the vector table as code.
 bool VectorIsEmpty(uint8_t number) {
@@ -41,9 +39,8 @@ bool VectorIsEmpty(uint8_t number) {
 }  // namespace
 
 void Interrupt(uint8_t number, Registers& regs) {
-  // A mouse query with no driver at all ends as if a bare IRET had answered it: the
-  // registers come back as they went in, so BX stays 0.
-  if (number == kMouseInterrupt && VectorIsEmpty(number)) return;
+  // Ends as if a bare IRET had answered: a mouse query with no driver at all keeps BX 0.
+  if (VectorIsEmpty(number)) return;
   DosInterrupt(&regs, number);
 }
 
