@@ -39,6 +39,22 @@ using VovudovControls::XMSVersion;
 
 constexpr uint32_t kLowMemoryBytes = 3072000;
 
+// The mouse driver's interrupt and its get-software-version function: the version comes
+// back in BX, major in BH and minor in BL. BX goes in as 0, so a driver that does not know
+// the function, or a routine that only returns, leaves 0: no mouse driver.
+constexpr int16_t kMouseInterrupt = 0x33;
+constexpr int16_t kGetMouseVersion = 0x0024;
+
+// Offsets of the fields of a VESA mode-information record that the run reads.
+namespace mode_info {
+constexpr size_t kXResolution = 18;
+constexpr size_t kYResolution = 20;
+constexpr size_t kBitsPerPixel = 25;
+}  // namespace mode_info
+
+// A mode list without its end marker ends after one whole segment of words.
+constexpr uint32_t kMaxModeListWords = 32768;
+
 // Sets a result label and writes its report row with the label's text read back, so the
 // row carries the whole text even where the label shows only part of it.
 void SetResult(uint8_t label, std::string_view text, std::string_view row_prefix) {
@@ -47,12 +63,12 @@ void SetResult(uint8_t label, std::string_view text, std::string_view row_prefix
 }
 
 void ReportCreationFailed() {
-  SetAppearance(static_cast<int16_t>(AppearanceIndex::ButtonCaption), 0);
+  SetAppearance(AppearanceIndex::ButtonCaption, TextColour::Black);
   ShowMessageBox(
       "Unable to create the output file. Copy VEDUDAV.EXE to your hard drive and then run it "
       "again.",
       MessageBoxStyle::OkOnly, "File I/O Error");
-  SetAppearance(static_cast<int16_t>(AppearanceIndex::ButtonCaption), 7);
+  SetAppearance(AppearanceIndex::ButtonCaption, TextColour::LightGrey);
   NoReport = true;
 }
 
@@ -105,8 +121,8 @@ void ProbeExtendedMemory() {
 }
 
 void ProbeMouse(RegisterBlock& input, RegisterBlock& output) {
-  input.AX = 0x0024;
-  int16_t interrupt_number = 0x33;
+  input.AX = kGetMouseVersion;
+  int16_t interrupt_number = kMouseInterrupt;
   CallSoftwareInterrupt(interrupt_number, input, output);
   const auto version = static_cast<uint16_t>(output.BX);
   if (version != 0) {
@@ -144,13 +160,13 @@ void ListHiColourModes(uint16_t list_segment, uint16_t list_offset, RegisterBloc
   for (uint32_t words_read = 0; words_read < kMaxModeListWords; ++words_read) {
     const uint16_t mode_number = ReadFarWord(list_segment, list_offset);
     list_offset = static_cast<uint16_t>(list_offset + 2);
-    if (mode_number == 0xFFFF) break;
+    if (mode_number == kModeListEnd) break;
 
-    input.AX = 0x4F01;
+    input.AX = kGetVbeModeInfo;
     input.CX = static_cast<int16_t>(mode_number);
     input.ES = static_cast<int16_t>(info.segment);
     input.DI = static_cast<int16_t>(info.offset);
-    int16_t interrupt_number = 0x10;
+    int16_t interrupt_number = kVideoInterrupt;
     CallSoftwareInterrupt(interrupt_number, input, output);
 
     const uint8_t bits_per_pixel = ModeInfoBuffer[mode_info::kBitsPerPixel];
@@ -199,6 +215,7 @@ void RunDiagnosis() {
   RegisterBlock input{};
   RegisterBlock output{};
 
+  // Deliberately only CriticalBits: WarningBits starts at 0 and the run happens once.
   CriticalBits = 0;
   if (OpenReport() == ReportOpen::Opened) {
     WriteReportRow(report_rows::kRule);

@@ -11,16 +11,6 @@
 extern OemTextBuffer OemText;
 extern std::array<uint8_t, 256> ModeInfoBuffer;
 
-// Offsets of the fields of a VESA mode-information record that the run reads.
-namespace mode_info {
-constexpr size_t kXResolution = 18;
-constexpr size_t kYResolution = 20;
-constexpr size_t kBitsPerPixel = 25;
-}  // namespace mode_info
-
-// A mode list without its FFFFh end marker ends after one whole segment of words.
-constexpr uint32_t kMaxModeListWords = 32768;
-
 void RunDiagnosis();
 
 // Back to a new program start: both buffers zero.

@@ -23,6 +23,7 @@ constexpr std::string_view kVesaVersion = "Vesa Driver Version=";
 constexpr std::string_view kNone = "None";
 constexpr std::string_view kNoHiColourModes = "Hi-Color Vesa Modes=None";
 constexpr std::string_view kAllPassed = "Success...All tests passed.";
+// Deliberately "occured", in both rows: support reads reports as they are, byte for byte.
 constexpr std::string_view kWarnings = "One or more warnings occured!";
 constexpr std::string_view kCriticalErrors = "One or more critical errors occured!";
 static_assert(kRule.size() == 75);

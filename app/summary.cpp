@@ -27,10 +27,12 @@ constexpr std::string_view kWillNotRunHere =
 
 constexpr ProblemBox kProcessorBox{
     kCriticalProcessor, "The ZOR software will NOT run on your computer!",
+    // Deliberately "at least on 80386": the box's wording as users and support know it.
     "Your computer must contain at least on 80386 in order to run."};
 constexpr ProblemBox kNoXmsBox{
     kCriticalNoXms, kWillNotRunHere,
     "There is no Extended Memory Manager detected. To resolve the problem, place a "
+    // Deliberately "equivelant": the box's wording as users and support know it.
     "DEVICE=HIMEM.SYS (or 3rd party equivelant) in your CONFIG.SYS"};
 constexpr ProblemBox kNoVesaBox{
     kCriticalNoVesa, kWillNotRunHere,
@@ -43,6 +45,7 @@ constexpr ProblemBox kNoHiColourBox{
 
 constexpr ProblemBox kWarningBoxes[] = {
     {kWarningLowMemory, "Warning - Your computer has a limited amount of free extended memory.",
+     // Deliberately "higly": the box's wording as users and support know it.
      "It is higly recommended that you install a minimum of 16 megabytes of RAM. This will "
      "allow much larger animations to be played from RAM."},
     {kWarningNoMouse, "Warning - No 100% Microsoft compatible mouse was detected.",
@@ -66,9 +69,9 @@ void ShowProblem(const ProblemBox& box, std::string_view line_break, std::string
 }
 
 void SetStartAppearance() {
-  SetAppearance(static_cast<int16_t>(AppearanceIndex::ButtonCaption), 0);
-  SetAppearance(static_cast<int16_t>(AppearanceIndex::FrameBackground), 7);
-  SetAppearance(static_cast<int16_t>(AppearanceIndex::FrameForeground), 0);
+  SetAppearance(AppearanceIndex::ButtonCaption, TextColour::Black);
+  SetAppearance(AppearanceIndex::FrameBackground, TextColour::LightGrey);
+  SetAppearance(AppearanceIndex::FrameForeground, TextColour::Black);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ ModeLineText ModeLine(uint16_t mode_number, uint16_t x_resolution, uint16_t y_re
   const NumberText x_text = IntText(static_cast<int16_t>(x_resolution));
   for (size_t i = x_text.size(); i < 4; ++i) line.Append(' ');
   line.Append(x_text).Append(" x ").Append(IntText(static_cast<int16_t>(y_resolution)));
+  // Deliberately "65,535", not 65,536: support reads the report's mode lines as they are.
   line.Append(depth == HiColourDepth::Bits15 ? " 32,768 Colors, 15 Bit Per Pixel"
                                              : " 65,535 Colors, 16 Bit Per Pixel");
   return line;

@@ -14,22 +14,18 @@ constexpr EventBinding kVovudovBindings[] = {
     {VovudovControls::Vovudov, EventNumber::Loaded, VovudovLoad},
     {VovudovControls::Vovudov, EventNumber::Unload, VovudovUnload},
 };
-
-void Set(AppearanceIndex index, int16_t value) {
-  SetAppearance(static_cast<int16_t>(index), value);
-}
 }  // namespace
 
 const WindowDescription Vovudov{kVovudovControls, kVovudovBindings};
 
 void VovudovLoad(int16_t& /*cancel*/) {
-  Set(AppearanceIndex::TitleBackground, 4);
-  Set(AppearanceIndex::TitleForeground, 15);
-  Set(AppearanceIndex::MenuBackground, 3);
-  Set(AppearanceIndex::MenuForeground, 0);
-  Set(AppearanceIndex::ButtonCaption, 7);
-  Set(AppearanceIndex::FrameBackground, 1);
-  Set(AppearanceIndex::FrameForeground, 7);
+  SetAppearance(AppearanceIndex::TitleBackground, TextColour::Red);
+  SetAppearance(AppearanceIndex::TitleForeground, TextColour::White);
+  SetAppearance(AppearanceIndex::MenuBackground, TextColour::Cyan);
+  SetAppearance(AppearanceIndex::MenuForeground, TextColour::Black);
+  SetAppearance(AppearanceIndex::ButtonCaption, TextColour::LightGrey);
+  SetAppearance(AppearanceIndex::FrameBackground, TextColour::Blue);
+  SetAppearance(AppearanceIndex::FrameForeground, TextColour::LightGrey);
   SetScreenSize(80, 25);
   SetWindowState(Vovudov, static_cast<int16_t>(WindowState::Maximised));
   ShowWindow(Vovudov, Modality::Modeless);

@@ -19,9 +19,12 @@ struct FarAddress {
 };
 
 // Issues software interrupt `number` with every field of `regs` loaded into its
-// register (the flags word, DS and ES exactly as given) and stores the registers as
-// the interrupt returned them back into `regs`. The caller's own flags, segments,
-// stack and BP/SI/DI are restored afterwards.
+// register exactly as given: no platform masks the flags word or reads a DS or ES value
+// as anything but that segment, so a caller that means its own segment passes
+// DataSegment(). The registers as the interrupt returned them are stored back into
+// `regs`. The caller's own flags, segments, stack and BP/SI/DI are restored afterwards.
+// An interrupt whose vector is 0000h:0000h has nothing behind it and is not issued: the
+// registers come back as they went in.
 void Interrupt(uint8_t number, Registers& regs);
 
 // Calls the far procedure at `entry` (an XMS driver's control function) with AX to DX

@@ -1,7 +1,7 @@
 #include "probes/cpu.h"
 
+#include "platform/flags_register.h"
 #include "platform/real_mode.h"
-#include "probes/flags_register.h"
 
 // The tests run from the oldest processor up, so the 32-bit flag operations are reached
 // only by a processor that has them.

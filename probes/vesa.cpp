@@ -8,8 +8,6 @@ std::array<uint8_t, kVesaInfoBytes> VesaInfoBuffer{};
 
 namespace {
 
-constexpr int16_t kVideoInterrupt = 0x10;
-constexpr int16_t kGetControllerInfo = 0x4F00;
 // AL = 4Fh (function supported) and AH = 00h (successful).
 constexpr uint16_t kVbeSuccess = 0x004F;
 
@@ -31,7 +29,7 @@ int16_t GetVesaInfo(OemTextBuffer& oem_text, int16_t& version_major, int16_t& ve
                     uint16_t& mode_list_segment, uint16_t& mode_list_offset) {
   const real_mode::FarAddress block = real_mode::AddressOf(VesaInfoBuffer.data(), VesaInfoBuffer.size());
   RegisterBlock regs{};
-  regs.AX = kGetControllerInfo;
+  regs.AX = kGetVbeControllerInfo;
   regs.ES = static_cast<int16_t>(block.segment);
   regs.DI = static_cast<int16_t>(block.offset);
   int16_t interrupt_number = kVideoInterrupt;

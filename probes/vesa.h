@@ -23,3 +23,12 @@ int16_t GetVesaInfo(OemTextBuffer& oem_text, int16_t& version_major, int16_t& ve
 
 // The 16-bit word at a real-mode address, low byte first.
 uint16_t ReadFarWord(uint16_t segment, uint16_t offset);
+
+// The video BIOS interrupt and the VBE functions the program calls (AH = 4Fh, AL the
+// function). GetVesaInfo asks for the controller information; the diagnosis run asks for
+// each mode's information itself, through CallSoftwareInterrupt.
+constexpr int16_t kVideoInterrupt = 0x10;
+constexpr int16_t kGetVbeControllerInfo = 0x4F00;  // into ES:DI
+constexpr int16_t kGetVbeModeInfo = 0x4F01;        // mode CX, into ES:DI
+// The word after the last mode number of a mode list.
+constexpr uint16_t kModeListEnd = 0xFFFF;

@@ -6,21 +6,23 @@
 
 namespace {
 
-// Start values. The indexes the program never touches keep quiet greys and black so
-// that nothing they might colour stands out.
-constexpr std::array<uint8_t, kAppearanceSettings> kStartValues = {
-    15,  // AccessKeyForeground: white
-    7,   // FrameBackground: light grey
-    0,   // FrameForeground: black
-    7, 0,
-    7, 0, 7,
-    8,   // DisabledForeground: dark grey
-    7,   // MenuBackground: light grey
-    0,   // MenuForeground: black
-    7, 0, 7, 0, 7,
-    0,   // TitleBackground: black
-    15,  // TitleForeground: white
-};
+// Start values; the settings nothing paints with start at 0.
+constexpr std::array<uint8_t, kAppearanceSettings> kStartValues = [] {
+  std::array<uint8_t, kAppearanceSettings> table{};
+  const auto start = [&table](AppearanceIndex index, TextColour colour) {
+    table[static_cast<size_t>(index)] = static_cast<uint8_t>(colour);
+  };
+  start(AppearanceIndex::AccessKeyForeground, TextColour::White);
+  start(AppearanceIndex::FrameBackground, TextColour::LightGrey);
+  start(AppearanceIndex::FrameForeground, TextColour::Black);
+  start(AppearanceIndex::ButtonCaption, TextColour::Black);
+  start(AppearanceIndex::DisabledForeground, TextColour::DarkGrey);
+  start(AppearanceIndex::MenuBackground, TextColour::LightGrey);
+  start(AppearanceIndex::MenuForeground, TextColour::Black);
+  start(AppearanceIndex::TitleBackground, TextColour::Black);
+  start(AppearanceIndex::TitleForeground, TextColour::White);
+  return table;
+}();
 
 std::array<uint8_t, kAppearanceSettings> AppearanceTable = kStartValues;
 

@@ -3,25 +3,38 @@
 // window's frame and title bar, the system menus and the push buttons are drawn.
 #include <cstdint>
 
+// The 16 colours of the PC text mode; a cell's attribute is background * 16 + foreground.
+enum class TextColour : uint8_t {
+  Black = 0,
+  Blue = 1,
+  Green = 2,
+  Cyan = 3,
+  Red = 4,
+  Magenta = 5,
+  Brown = 6,
+  LightGrey = 7,
+  DarkGrey = 8,
+  LightBlue = 9,
+  LightGreen = 10,
+  LightCyan = 11,
+  LightRed = 12,
+  LightMagenta = 13,
+  Yellow = 14,
+  White = 15,
+};
+
+// The settings the painter reads, by what they colour. Indexes 3, 5 to 7 and 11 to 15
+// colour nothing here: SetAppearance stores them, and nothing reads them back.
 enum class AppearanceIndex : uint8_t {
-  AccessKeyForeground = 0,     // the letter marked by "&"
-  FrameBackground = 1,         // frame of the active window
-  FrameForeground = 2,         // its line characters
-  Index3 = 3,
-  ButtonCaption = 4,           // paired with each button's own background colour
-  Index5 = 5,
-  Index6 = 6,
-  Index7 = 7,
-  DisabledForeground = 8,      // disabled labels, buttons and menu entries
-  MenuBackground = 9,          // system menus
-  MenuForeground = 10,         // ordinary menu entries
-  Index11 = 11,
-  Index12 = 12,
-  Index13 = 13,
-  Index14 = 14,
-  Index15 = 15,
-  TitleBackground = 16,        // title bar of the active window
-  TitleForeground = 17,        // its title text
+  AccessKeyForeground = 0,  // the letter marked by "&"
+  FrameBackground = 1,      // frame of the active window
+  FrameForeground = 2,      // its line characters
+  ButtonCaption = 4,        // paired with each button's own background colour
+  DisabledForeground = 8,   // disabled labels, buttons and menu entries
+  MenuBackground = 9,       // system menus
+  MenuForeground = 10,      // ordinary menu entries
+  TitleBackground = 16,     // title bar of the active window
+  TitleForeground = 17,     // its title text
 };
 
 constexpr int kAppearanceSettings = 18;
@@ -29,6 +42,9 @@ constexpr int kAppearanceSettings = 18;
 // Stores the value and repaints every visible window at once; a value the setting
 // already holds changes nothing. Indexes outside 0 to 17 are ignored.
 void SetAppearance(int16_t index, int16_t value);
+inline void SetAppearance(AppearanceIndex index, TextColour colour) {
+  SetAppearance(static_cast<int16_t>(index), static_cast<int16_t>(colour));
+}
 
 uint8_t Appearance(AppearanceIndex index);
 

@@ -60,6 +60,7 @@ inline constexpr std::array<ControlDescription, 21> kVovudovControls = [] {
       Label(4, "Label5", 3, 2, 23, "Memory Manager Version:", 3),
       Label(5, "Label6", 9, 10, 15, "VESA Driver ID:", 4),
       Label(6, "Label7", 10, 5, 20, "VESA Driver Version:", 5),
+      // Deliberately "Availible": screens are compared cell for cell, so the caption stays.
       Label(7, "Label8", 13, 3, 31, "Availible Hi-Color VESA Modes:", 6),
       {8, ControlKind::ListBox, 0, 14, 1, 9, 77, 7, 1, 7,
        static_cast<uint16_t>(kShown | kTabStop), "List1", "", 0, LabelAlignment::Left},

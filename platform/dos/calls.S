@@ -1,13 +1,14 @@
 // Software interrupts and far calls with a full register set, for real_mode.cpp.
 // Both routines follow the compiler's 32-bit calling convention (arguments on the stack,
-// EBX, ESI, EDI and EBP kept) and give back the caller's flags, DS and ES.
-//
-// Register block layout (real_mode::Registers): AX BX CX DX BP SI DI Flags DS ES at
-// offsets 0, 2, ... 18.
+// EBX, ESI, EDI and EBP kept) and give back the caller's flags, DS and ES. Every register
+// is loaded exactly as the block holds it: what a field's value means (a mask on the
+// flags, a stand-in for our own segment) is the caller's business, not this file's.
+#include "platform/dos/register_offsets.h"
+
         .code16
         .text
 
-// void DosInterrupt(real_mode::Registers* regs, uint32_t number, uint32_t own_segment)
+// void DosInterrupt(real_mode::Registers* regs, uint32_t number)
 // The number is patched into the INT instruction below; the near jump after the store
 // makes the processor fetch the patched byte rather than a stale copy.
         .globl  DosInterrupt
@@ -25,26 +26,16 @@ DosInterrupt:
 .Lpatched:
         movl    28(%esp), %ebx          // regs, an offset in our segment
         push    %bx                     // found again through SS:SP after the interrupt
-        movw    14(%bx), %ax
-        andw    $0x0fd5, %ax            // only CF PF AF ZF SF TF IF DF OF are taken
-        push    %ax
-        movw    16(%bx), %ax            // DS: FFFFh keeps our own segment
-        cmpw    $0xffff, %ax
-        jne     1f
-        mov     %ds, %ax
-1:      push    %ax
-        movw    18(%bx), %ax            // ES: FFFFh means our own segment
-        cmpw    $0xffff, %ax
-        jne     2f
-        mov     %ds, %ax
-2:      mov     %ax, %es
-        movw    4(%bx), %cx
-        movw    6(%bx), %dx
-        movw    8(%bx), %bp
-        movw    10(%bx), %si
-        movw    12(%bx), %di
-        movw    0(%bx), %ax
-        movw    2(%bx), %bx
+        pushw   REGS_FLAGS(%bx)         // loaded last, so that only the INT runs on them
+        pushw   REGS_DS(%bx)            // loaded after the block has been read
+        movw    REGS_ES(%bx), %es
+        movw    REGS_CX(%bx), %cx
+        movw    REGS_DX(%bx), %dx
+        movw    REGS_BP(%bx), %bp
+        movw    REGS_SI(%bx), %si
+        movw    REGS_DI(%bx), %di
+        movw    REGS_AX(%bx), %ax
+        movw    REGS_BX(%bx), %bx
         pop     %ds
         popf
         .byte   0xcd                    // int imm8
@@ -64,17 +55,17 @@ DosInterrupt:
         mov     %ss, %ax                // our stack segment is our data segment
         mov     %ax, %ds
         mov     %sp, %bx
-        movw    20(%bx), %bx            // regs
-        popw    0(%bx)
-        popw    2(%bx)
-        popw    4(%bx)
-        popw    6(%bx)
-        popw    8(%bx)
-        popw    10(%bx)
-        popw    12(%bx)
-        popw    14(%bx)
-        popw    16(%bx)
-        popw    18(%bx)
+        movw    REGS_SIZE(%bx), %bx     // regs, pushed before the ten registers
+        popw    REGS_AX(%bx)
+        popw    REGS_BX(%bx)
+        popw    REGS_CX(%bx)
+        popw    REGS_DX(%bx)
+        popw    REGS_BP(%bx)
+        popw    REGS_SI(%bx)
+        popw    REGS_DI(%bx)
+        popw    REGS_FLAGS(%bx)
+        popw    REGS_DS(%bx)
+        popw    REGS_ES(%bx)
         add     $2, %sp
         pop     %es
         pop     %ds
@@ -102,10 +93,10 @@ DosFarCall:
         push    %bx
         pushl   %eax                    // the far address, called through SS:BP
         mov     %sp, %bp
-        movw    4(%bx), %cx
-        movw    6(%bx), %dx
-        movw    0(%bx), %ax
-        movw    2(%bx), %bx
+        movw    REGS_CX(%bx), %cx
+        movw    REGS_DX(%bx), %dx
+        movw    REGS_AX(%bx), %ax
+        movw    REGS_BX(%bx), %bx
         lcallw  *(%bp)
         movzwl  %sp, %esp
         add     $4, %sp
@@ -114,9 +105,9 @@ DosFarCall:
         mov     %sp, %bp
         push    %bx
         movw    (%bp), %bx              // regs
-        movw    %ax, 0(%bx)
-        popw    2(%bx)
-        movw    %dx, 6(%bx)
+        movw    %ax, REGS_AX(%bx)
+        popw    REGS_BX(%bx)
+        movw    %dx, REGS_DX(%bx)
         add     $2, %sp
         pop     %es
         pop     %ds

@@ -3,6 +3,7 @@
 // here: the cursor is shown at most once at a time.
 #include "platform/dos/mouse.h"
 
+#include "platform/flags_register.h"
 #include "platform/real_mode.h"
 
 namespace dos {
@@ -29,7 +30,7 @@ MouseState mouse{};
 real_mode::Registers Mouse(uint16_t function) {
   real_mode::Registers regs{};
   regs.ax = function;
-  regs.flags = 0x0200;
+  regs.flags = flags::kInterruptEnable;  // interrupts stay on while the driver runs
   real_mode::Interrupt(kMouseInterrupt, regs);
   return regs;
 }

@@ -3,17 +3,31 @@
 // far reads reach BIOS and drivers directly.
 #include "platform/real_mode.h"
 
-#include "platform/dos/dos_segment.h"
+#include <cstddef>
 
+#include "platform/dos/dos_segment.h"
+#include "platform/dos/register_offsets.h"
+
+// calls.S, which loads and stores the block field by field at these offsets.
 extern "C" {
 void DosInterrupt(real_mode::Registers* regs, uint32_t number);
 void DosFarCall(uint32_t entry, real_mode::Registers* regs);
 }
 
+static_assert(sizeof(real_mode::Registers) == REGS_SIZE);
+static_assert(offsetof(real_mode::Registers, ax) == REGS_AX);
+static_assert(offsetof(real_mode::Registers, bx) == REGS_BX);
+static_assert(offsetof(real_mode::Registers, cx) == REGS_CX);
+static_assert(offsetof(real_mode::Registers, dx) == REGS_DX);
+static_assert(offsetof(real_mode::Registers, bp) == REGS_BP);
+static_assert(offsetof(real_mode::Registers, si) == REGS_SI);
+static_assert(offsetof(real_mode::Registers, di) == REGS_DI);
+static_assert(offsetof(real_mode::Registers, flags) == REGS_FLAGS);
+static_assert(offsetof(real_mode::Registers, ds) == REGS_DS);
+static_assert(offsetof(real_mode::Registers, es) == REGS_ES);
+
 namespace real_mode {
 namespace {
-
-constexpr uint8_t kMouseInterrupt = 0x33;
 
 // An interrupt whose vector is 0000h:0000h has nothing behind it: issuing it would
 // run the vector table as code.
@@ -25,9 +39,8 @@ bool VectorIsEmpty(uint8_t number) {
 }  // namespace
 
 void Interrupt(uint8_t number, Registers& regs) {
-  // A mouse query with no driver at all ends as if a bare IRET had answered it: the
-  // registers come back as they went in, so BX stays 0.
-  if (number == kMouseInterrupt && VectorIsEmpty(number)) return;
+  // Ends as if a bare IRET had answered: a mouse query with no driver at all keeps BX 0.
+  if (VectorIsEmpty(number)) return;
   DosInterrupt(&regs, number);
 }
 

@@ -3,6 +3,7 @@
 // that name or a missing path, which is every failure the program has to report.
 #include "platform/report_file.h"
 
+#include "platform/flags_register.h"
 #include "platform/real_mode.h"
 
 namespace report_file {
@@ -12,7 +13,6 @@ constexpr uint8_t kDos = 0x21;
 constexpr uint16_t kCreate = 0x3C00;  // CX = 0: ordinary attributes
 constexpr uint16_t kWrite = 0x4000;
 constexpr uint16_t kClose = 0x3E00;
-constexpr uint16_t kCarry = 0x0001;
 constexpr size_t kLongestName = 80;
 
 enum class FileState : uint8_t { Closed, Open, WriteFailed };
@@ -35,9 +35,9 @@ CreateResult Create(std::string_view name) {
   real_mode::Registers regs{};
   regs.ax = kCreate;
   regs.dx = Offset(path);
-  regs.ds = 0xFFFF;  // our own data segment
+  regs.ds = real_mode::DataSegment();  // the path lies in our own segment
   real_mode::Interrupt(kDos, regs);
-  if (regs.flags & kCarry) return CreateResult::Failed;
+  if (regs.flags & flags::kCarry) return CreateResult::Failed;
   handle = regs.ax;
   state = FileState::Open;
   return CreateResult::Created;
@@ -53,10 +53,10 @@ void Write(const char* bytes, size_t count) {
     regs.bx = handle;
     regs.cx = piece;
     regs.dx = Offset(bytes);
-    regs.ds = 0xFFFF;
+    regs.ds = real_mode::DataSegment();
     real_mode::Interrupt(kDos, regs);
     // An error, or fewer bytes written than asked (a full disk), ends the writing.
-    if ((regs.flags & kCarry) || regs.ax != piece) {
+    if ((regs.flags & flags::kCarry) || regs.ax != piece) {
       state = FileState::WriteFailed;
       return;
     }

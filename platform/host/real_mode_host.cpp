@@ -3,6 +3,8 @@
 // is x86; elsewhere a small model of an 80486's flags stands in.
 #include "platform/real_mode.h"
 
+#include "platform/flags_register.h"
+
 namespace real_mode {
 
 // Nothing serves any interrupt here, so it returns the registers as they went in.
@@ -90,14 +92,11 @@ void WriteEflags(uint32_t eflags) {
 // No x86 flags register on this host: a model of an 80486's, which the processor test
 // classifies as the 486 it stands for.
 namespace {
-constexpr uint32_t kOrdinaryFlags = 0x0FD5;   // carry to overflow, as any x86 keeps them
-constexpr uint32_t kIoplAndNt = 0x7000;       // changeable from the 80386 on
-constexpr uint32_t kAlignmentCheck = 0x40000;  // changeable from the 80486 on
-constexpr uint32_t kReservedOne = 0x0002;
-uint32_t model_eflags = 0x0202;
+uint32_t model_eflags = flags::kReservedOne | flags::kInterruptEnable;
 
 uint32_t Settle(uint32_t value) {
-  return (value & (kOrdinaryFlags | kIoplAndNt | kAlignmentCheck)) | kReservedOne;
+  return (value & (flags::kOrdinaryFlags | flags::kIoplAndNt | flags::kAlignmentCheck)) |
+         flags::kReservedOne;
 }
 }  // namespace
 

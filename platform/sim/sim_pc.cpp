@@ -5,20 +5,13 @@
 #include <map>
 #include <memory>
 
-#include "probes/flags_register.h"
+#include "platform/flags_register.h"
 
 namespace sim {
 namespace {
 
 constexpr uint32_t kMemoryBytes = 1u << 20;
-// Bits of FLAGS every processor model keeps as written: carry, parity, auxiliary carry,
-// zero, sign, trap, interrupt enable, direction, overflow.
-constexpr uint32_t kOrdinaryFlags = 0x0FD5;
-// Bit 1 is reserved and always reads 1.
-constexpr uint32_t kReservedOne = 0x0002;
-// IOPL and NT: changeable from the 80386 on (bit 15 stays 0).
-constexpr uint32_t kIoplAndNt = 0x7000;
-constexpr uint32_t kStartFlags = 0x0202;
+constexpr uint32_t kStartFlags = flags::kReservedOne | flags::kInterruptEnable;
 
 // Where the models' service routines sit; only their addresses matter.
 constexpr FarAddress kVideoBiosRoutine = {0xF000, 0xF065};
@@ -104,16 +97,16 @@ bool Is16BitCpu() { return Pc().cpu == CpuModel::I8086 || Pc().cpu == CpuModel::
 
 // What the processor model keeps of a value loaded into its flags register.
 uint32_t Settle(uint32_t value) {
-  uint32_t kept = (value & kOrdinaryFlags) | kReservedOne;
+  uint32_t kept = (value & flags::kOrdinaryFlags) | flags::kReservedOne;
   switch (Pc().cpu) {
     case CpuModel::I8086:  // the top four bits are wired to 1
       return kept | flags::kHighNibble;
     case CpuModel::I80286:  // in real mode the top four bits are wired to 0
       return kept;
-    case CpuModel::I80386:  // IOPL and NT change; the alignment-check bit does not exist
-      return kept | (value & kIoplAndNt);
+    case CpuModel::I80386:  // IOPL and NT change (bit 15 stays 0); no alignment-check bit
+      return kept | (value & flags::kIoplAndNt);
     case CpuModel::I80486:  // the alignment-check bit changes too
-      return kept | (value & (kIoplAndNt | flags::kAlignmentCheck));
+      return kept | (value & (flags::kIoplAndNt | flags::kAlignmentCheck));
   }
   return kept;
 }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/flags_register.h"
 #include "platform/sim/sim_pc.h"
-#include "probes/flags_register.h"
 
 namespace {
 
