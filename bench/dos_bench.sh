@@ -46,7 +46,7 @@ Session() {
   local end=$EPOCHREALTIME
   local t0=$((16#$(tr -d '\r\n' < "$WORK/c/T0.TXT"))) t1=$((16#$(tr -d '\r\n' < "$WORK/c/T1.TXT")))
   [ "$t1" -ge "$t0" ] || t1=$((t1 + 0x1800B0))   # past midnight: the count starts again
-  wall_ms[$name]+="$(( (${end/./} - ${start/./}) / 1000 )) "
+  wall_ms[$name]+="$(( (${end//[.,]/} - ${start//[.,]/}) / 1000 )) "
   ticks[$name]+="$((t1 - t0)) "
   modes[$name]=$(grep -c 'Bit Per Pixel' "$WORK/c/VEDUDAV.TXT" 2>/dev/null || true)
 }
@@ -59,7 +59,7 @@ tabs=()
 for _ in 1 2 3 4 5 6 7 8 9; do tabs+=("$KEY_TAB"); done   # the focus goes round three times
 for ((run = 1; run <= runs; run++)); do
   echo "run $run of $runs" >&2
-  PROGRAM='' Session stuffer svga_s3
+  PROGRAM='' Session stuffer svga_s3   # the same session without the program (and its keys)
   Session s3 svga_s3 "${exit_keys[@]}"
   Session s3_tabs svga_s3 "${tabs[@]}" "${exit_keys[@]}"
   Session old_vbe vesa_oldvbe "${exit_keys[@]}"
