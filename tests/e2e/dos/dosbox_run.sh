@@ -21,9 +21,12 @@ WORK=$(mktemp -d)
 [ -n "${KEEP_WORK:-}" ] || trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/c" "$WORK/home"
 
-# BuildHelper NAME SOURCE.S: a flat .COM image loaded at offset 100h.
+# BuildHelper NAME SOURCE.S: a flat .COM image loaded at offset 100h; SOURCE.S is
+# found beside this file unless its path is absolute.
 BuildHelper() {
-  gcc -m16 -c "$HERE/$2" -o "$WORK/$1.o"
+  local source=$2
+  [[ $source = /* ]] || source=$HERE/$source
+  gcc -m16 -c "$source" -o "$WORK/$1.o"
   ld -m elf_i386 -Ttext 0x100 --oformat binary -e _start -o "$WORK/c/$1.COM" "$WORK/$1.o"
 }
 BuildHelper STUFFKEY stuff_keys.S
@@ -38,7 +41,7 @@ KEY_ALT_X=2D00
 KEY_ALT_F4=6B00
 
 # WriteConfig OUTFILE: the [dosbox]/[cpu]/[dos] settings come from the variables
-# MACHINE, MEMSIZE, XMS, EMS; AUTOEXEC holds the autoexec lines.
+# MACHINE, MEMSIZE, CYCLES, XMS, EMS; AUTOEXEC holds the autoexec lines.
 WriteConfig() {
   cat > "$1" <<CONF
 [sdl]
@@ -49,7 +52,7 @@ memsize=${MEMSIZE:-16}
 [cpu]
 core=normal
 cputype=auto
-cycles=max
+cycles=${CYCLES:-max}
 [mixer]
 nosound=true
 [speaker]
@@ -68,16 +71,18 @@ CONF
 
 # RunSteps KEYS...: the autoexec lines that stuff the keys, run the program from the
 # current drive and check its end. C: is the work directory; lines that choose the
-# drive and load resident stand-ins go in BEFORE_RUN.
+# drive and load resident stand-ins go in BEFORE_RUN, lines to run last in AFTER_RUN.
+# PROGRAM is the program line (VEDUDAV.EXE; empty for a session without it).
 RunSteps() {
   cat <<STEPS
 mount c $WORK/c
 ${BEFORE_RUN:-}
 C:\\STUFFKEY.COM $*
-VEDUDAV.EXE
+${PROGRAM-VEDUDAV.EXE}
 if errorlevel 1 echo VEDUDAV.EXE ended with a non-zero exit status>>C:\\RESULT.TXT
 C:\\STUFFKEY.COM ?
 if errorlevel 1 echo keystrokes were left unread in the keyboard buffer>>C:\\RESULT.TXT
+${AFTER_RUN:-}
 STEPS
 }
 
