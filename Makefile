@@ -75,8 +75,11 @@ INSTALL_MAN1 = $(DESTDIR)$(PREFIX)/share/man/man1
 
 .PHONY: dist install uninstall
 
-dist: configure
-	cmake --build $(BUILD) --target vedudav_dist -j $(JOBS)
+# The build keeps $(BUILD)/dist in step with VEDUDAV.EXE; `make dist` packs anew in any case,
+# so that a SOURCE_DATE_EPOCH given here takes effect.
+DIST ?= $(BUILD)/dist
+dist: dos
+	packaging/make_dist.sh $(BUILD)/dos/VEDUDAV.EXE $(DIST)
 
 install: build
 	install -d "$(INSTALL_BIN)" "$(INSTALL_MAN1)"

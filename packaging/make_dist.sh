@@ -19,9 +19,9 @@ done
 
 entered=$(sed -n 's/^Entered-date:[[:space:]]*\([0-9-]*\).*/\1/p' "$here/VEDUDAV.LSM")
 epoch=${SOURCE_DATE_EPOCH:-$(date -u -d "$entered" +%s)}
+# ZIP and FAT dates keep no time zone: they are written as the local time of TZ, UTC.
 export TZ=UTC SOURCE_DATE_EPOCH=$epoch
 unset ZIP ZIPOPT   # options zip would take from the environment
-# FAT keeps no time zone: the dates are written as the local time of TZ, UTC here.
 serial=$(date -d "@$epoch" +%Y%m%d)
 
 # Staged beside the results, so that each one is put in place by a rename.

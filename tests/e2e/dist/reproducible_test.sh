@@ -1,34 +1,27 @@
 #!/usr/bin/env bash
-# The packages are reproducible: packing the same VEDUDAV.EXE again, at another time,
-# in other time zones, with another umask and another date on the program file, gives
-# build/dist's files byte for byte. Every date inside is the package date (the LSM's
-# Entered-date, or SOURCE_DATE_EPOCH when set), and SOURCE_DATE_EPOCH moves them all.
+# The packages are reproducible: two `make dist` runs, at other times, in other time
+# zones and with other umasks, give the same bytes. Every date inside is the package
+# date (the LSM's Entered-date), whatever the program file's own date, and
+# SOURCE_DATE_EPOCH moves them all.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 build=$(cd "$1" && pwd)
 src=$(cd "$(dirname "$0")/../../.." && pwd)
 fail() { echo "FAIL: $*"; exit 1; }
-for file in VEDUDAV.ZIP VEDUDAV.IMG; do
-  [ -f "$build/dist/$file" ] || fail "$build/dist/$file is missing (make dist)"
-done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+unset SOURCE_DATE_EPOCH
 
-# Pack OUT_DIR TZ UMASK EXE_DATE [ENV...]: one packing of a copy of VEDUDAV.EXE.
-Pack() {
-  mkdir -p "$1/in"
-  cp "$build/dos/VEDUDAV.EXE" "$1/in/VEDUDAV.EXE"
-  touch -d "$4" "$1/in/VEDUDAV.EXE"
-  (umask "$3" && env TZ="$2" "${@:5}" "$src/packaging/make_dist.sh" "$1/in/VEDUDAV.EXE" "$1/out")
+# MakeDist OUT_DIR TZ UMASK
+MakeDist() {
+  (umask "$3" && TZ="$2" make -C "$src" --no-print-directory dist BUILD="$build" DIST="$1") \
+    > "$work/make.log" 2>&1 || { cat "$work/make.log"; fail "make dist"; }
 }
-
-Pack "$work/one" America/St_Johns 077 "2001-02-03 04:05:06"
+MakeDist "$work/one" America/St_Johns 077
 sleep 2   # FAT and ZIP dates count in 2-second steps
-Pack "$work/two" Asia/Kathmandu 022 now
-for run in one two; do
-  for file in VEDUDAV.ZIP VEDUDAV.IMG; do
-    cmp "$build/dist/$file" "$work/$run/out/$file" || fail "packing again gave another $file"
-  done
+MakeDist "$work/two" Asia/Kathmandu 022
+for file in VEDUDAV.ZIP VEDUDAV.IMG; do
+  cmp "$work/one/$file" "$work/two/$file" || fail "the second make dist gave another $file"
 done
 
 # DatesIn DIR: every date the packages hold, one per line as YYYYMMDD.HHMMSS: each ZIP
@@ -67,9 +60,13 @@ CheckDates() {
     fail "dates other than $want in $1:"$'\n'"$dates"
 }
 lsm_date=$(sed -n 's/^Entered-date:[[:space:]]*//p' "$src/packaging/VEDUDAV.LSM")
-CheckDates "$build/dist" "${SOURCE_DATE_EPOCH:-$(TZ=UTC date -d "$lsm_date" +%s)}"
+CheckDates "$work/one" "$(TZ=UTC date -d "$lsm_date" +%s)"
 
+# The packing script itself, on a copy of the program dated otherwise.
 moved=$(TZ=UTC date -d "1999-09-09 09:09:10" +%s)
-Pack "$work/moved" UTC 022 now SOURCE_DATE_EPOCH="$moved"
-CheckDates "$work/moved/out" "$moved"
-echo "PASS: packing again gives the same bytes; every date is the package date"
+mkdir "$work/moved"
+cp "$build/dos/VEDUDAV.EXE" "$work/moved/VEDUDAV.EXE"
+touch -d "2001-02-03 04:05:06" "$work/moved/VEDUDAV.EXE"
+SOURCE_DATE_EPOCH=$moved "$src/packaging/make_dist.sh" "$work/moved/VEDUDAV.EXE" "$work/moved"
+CheckDates "$work/moved" "$moved"
+echo "PASS: make dist again gives the same bytes; every date is the package date"
