@@ -9,7 +9,7 @@
 
 img=$BUILD_DIR/dist/VEDUDAV.IMG
 [ -f "$img" ] || { echo "FAIL: $img is missing (make dist)"; exit 1; }
-# DOSBox writes the report into the image, and mtools rewrites what it opens: a copy.
+# DOSBox writes the report into the image, and mtools opens it for writing: a copy.
 cp "$img" "$WORK/VEDUDAV.IMG"
 floppy=$WORK/VEDUDAV.IMG
 
