@@ -64,3 +64,27 @@ run-dos: dos
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+
+# Handing the programs out. `make dist` packs VEDUDAV.EXE for DOS users into $(BUILD)/dist/:
+# VEDUDAV.ZIP (the program, README.TXT, APPINFO/VEDUDAV.LSM) and VEDUDAV.IMG (a 1.44 MB
+# floppy); the same tree gives the same bytes. `make install` puts vedudav and its man
+# page under $(DESTDIR)$(PREFIX); `make uninstall` removes those two files again.
+PREFIX ?= /usr/local
+INSTALL_BIN = $(DESTDIR)$(PREFIX)/bin
+INSTALL_MAN1 = $(DESTDIR)$(PREFIX)/share/man/man1
+
+.PHONY: dist install uninstall
+
+# The build keeps $(BUILD)/dist in step with VEDUDAV.EXE; `make dist` packs anew in any case,
+# so that a SOURCE_DATE_EPOCH given here takes effect.
+DIST ?= $(BUILD)/dist
+dist: dos
+	packaging/make_dist.sh $(BUILD)/dos/VEDUDAV.EXE $(DIST)
+
+install: build
+	install -d "$(INSTALL_BIN)" "$(INSTALL_MAN1)"
+	install -m 0755 $(BUILD)/vedudav "$(INSTALL_BIN)/vedudav"
+	install -m 0644 packaging/vedudav.1 "$(INSTALL_MAN1)/vedudav.1"
+
+uninstall:
+	rm -f "$(INSTALL_BIN)/vedudav" "$(INSTALL_MAN1)/vedudav.1"

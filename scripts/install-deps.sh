@@ -4,6 +4,8 @@
 set -eu
 packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev tmux g++-multilib binutils dosbox
           clang libclang-rt-14-dev python3)
+# make dist (the ZIP and the floppy image) and its tests, and the man page's check.
+packages+=(zip unzip mtools groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
