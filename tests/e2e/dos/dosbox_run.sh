@@ -4,7 +4,8 @@
 #
 # How a run ends: the autoexec puts the test's keystrokes into the BIOS keyboard buffer
 # (STUFFKEY.COM), runs VEDUDAV.EXE, then records a non-zero exit status and any
-# keystroke left unread into RESULT.TXT, and leaves DOSBox. A program that waits for a
+# keystroke left unread into RESULT.TXT, with what DOSTRAP.COM saw end the program
+# (TRAP.TXT), and leaves DOSBox. A program that waits for a
 # key it was not given never ends; the safety limit then fails the test.
 set -euo pipefail
 
@@ -31,6 +32,7 @@ BuildHelper VMPSTUB vmp_stand_in.S
 BuildHelper NOMOUSE no_mouse.S
 BuildHelper MOUSEVER mouse_version.S
 BuildHelper VBE512 vbe512_stand_in.S
+BuildHelper DOSTRAP dos_trap_stand_in.S
 
 # Keystrokes as int 16h words: scan code high, character low.
 KEY_ENTER=1C0D
@@ -79,6 +81,7 @@ VEDUDAV.EXE
 if errorlevel 1 echo VEDUDAV.EXE ended with a non-zero exit status>>C:\\RESULT.TXT
 C:\\STUFFKEY.COM ?
 if errorlevel 1 echo keystrokes were left unread in the keyboard buffer>>C:\\RESULT.TXT
+if exist C:\\TRAP.TXT type C:\\TRAP.TXT>>C:\\RESULT.TXT
 STEPS
 }
 
