@@ -33,10 +33,11 @@ constexpr uint16_t kKeystrokeWaiting = 0x1100;   // zero flag clear when one is 
 constexpr uint8_t kDos = 0x21;
 constexpr uint16_t kTerminate = 0x4C00;          // AL = exit status
 // Idle calls while nothing is waiting: function 1680h of the multiplex interrupt gives
-// the rest of the time slice back to Windows, OS/2 or a virtual machine's DOS box, and
-// int 28h lets resident programs do their background work.
+// the rest of the time slice back to Windows, OS/2 or a virtual machine's DOS box (AL = 0
+// when one took it), and int 28h lets resident programs do their background work.
 constexpr uint8_t kMultiplex = 0x2F;
 constexpr uint16_t kReleaseTimeSlice = 0x1680;
+constexpr uint8_t kTimeSliceReleased = 0x00;
 constexpr uint8_t kDosIdle = 0x28;
 
 constexpr uint16_t kColourTextSegment = 0xB800;
@@ -108,9 +109,33 @@ bool IsText80x25(uint8_t mode, uint8_t columns) {
 void BlinkOff() { Video(kSetBlink, 0x0000); }
 void BlinkOn() { Video(kSetBlink, 0x0001); }
 
-void ReleaseTimeSlice() {
-  Call(kMultiplex, kReleaseTimeSlice);
+// Where no multitasker took the time slice (plain DOS, or an emulator such as DOSBox),
+// the processor halts until the next interrupt: a keystroke, a mouse report or at the
+// latest the timer's tick. The look at the BIOS keyboard buffer (head at 0040h:001Ah,
+// tail at 001Ch) and the HLT run with interrupts off, and STI takes effect only after
+// the instruction that follows it, so a keystroke that comes in after the look still
+// wakes the processor at once.
+void HaltUntilInterrupt() {
+  asm volatile(
+      "cli\n\t"
+      "movw $0x40, %%ax\n\t"
+      "movw %%ax, %%fs\n\t"
+      "movw %%fs:0x1a, %%ax\n\t"
+      "cmpw %%fs:0x1c, %%ax\n\t"
+      "jne 1f\n\t"
+      "sti\n\t"
+      "hlt\n"
+      "1:\n\t"
+      "sti"
+      :
+      :
+      : "ax", "memory", "cc");
+}
+
+void Idle() {
+  const bool released = static_cast<uint8_t>(Call(kMultiplex, kReleaseTimeSlice).ax) == kTimeSliceReleased;
   Call(kDosIdle, 0);
+  if (!released) HaltUntilInterrupt();
 }
 
 }  // namespace
@@ -192,7 +217,7 @@ InputEvent WaitEvent() {
     }
     InputEvent mouse_event{};
     if (dos::PollMouse(mouse_event)) return mouse_event;
-    ReleaseTimeSlice();
+    Idle();
   }
 }
 
