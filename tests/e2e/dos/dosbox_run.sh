@@ -33,6 +33,7 @@ BuildHelper NOMOUSE no_mouse.S
 BuildHelper MOUSEVER mouse_version.S
 BuildHelper VBE512 vbe512_stand_in.S
 BuildHelper DOSTRAP dos_trap_stand_in.S
+BuildHelper SCRDUMP screen_dump.S
 
 # Keystrokes as int 16h words: scan code high, character low.
 KEY_ENTER=1C0D
@@ -71,7 +72,8 @@ CONF
 
 # RunSteps KEYS...: the autoexec lines that stuff the keys, run the program from the
 # current drive and check its end. C: is the work directory; lines that choose the
-# drive and load resident stand-ins go in BEFORE_RUN.
+# drive and load resident stand-ins go in BEFORE_RUN, lines that collect what they saw
+# in AFTER_RUN.
 RunSteps() {
   cat <<STEPS
 mount c $WORK/c
@@ -82,6 +84,7 @@ if errorlevel 1 echo VEDUDAV.EXE ended with a non-zero exit status>>C:\\RESULT.T
 C:\\STUFFKEY.COM ?
 if errorlevel 1 echo keystrokes were left unread in the keyboard buffer>>C:\\RESULT.TXT
 if exist C:\\TRAP.TXT type C:\\TRAP.TXT>>C:\\RESULT.TXT
+${AFTER_RUN:-}
 STEPS
 }
 
