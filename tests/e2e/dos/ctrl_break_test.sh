@@ -6,10 +6,12 @@
 # the three closing boxes). The program must ignore both: exit status 0 after exactly
 # those keys, and the whole report.
 . "$(dirname "$0")/dosbox_run.sh"
+. "$(dirname "$0")/default_machine_report.sh"
 
 KEY_CTRL_BREAK=0000
 cp "$EXE" "$WORK/c/"
-BEFORE_RUN='C:\DOSTRAP.COM B'$'\nC:' RunDosbox $KEY_CTRL_BREAK $KEY_ALT_X $KEY_ENTER $KEY_ENTER $KEY_ENTER
+BEFORE_RUN='C:\DOSTRAP.COM B'$'\nC:' AFTER_RUN=$TRAP_TO_RESULT \
+  RunDosbox $KEY_CTRL_BREAK $KEY_ALT_X $KEY_ENTER $KEY_ENTER $KEY_ENTER
 
 DefaultMachineReport > "$WORK/expected.txt"
 CompareReport "$WORK/expected.txt" "$WORK/c/VEDUDAV.TXT"

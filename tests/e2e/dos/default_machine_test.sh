@@ -3,6 +3,7 @@
 # its mouse driver, nothing on int 7Fh. Exit through Alt+X, then the three closing
 # boxes (the Voyetra warning, "Success", "Exit to Dos") each closed with Enter.
 . "$(dirname "$0")/dosbox_run.sh"
+. "$(dirname "$0")/default_machine_report.sh"
 
 cp "$EXE" "$WORK/c/"
 BEFORE_RUN='C:' RunDosbox $KEY_ALT_X $KEY_ENTER $KEY_ENTER $KEY_ENTER

@@ -4,8 +4,7 @@
 #
 # How a run ends: the autoexec puts the test's keystrokes into the BIOS keyboard buffer
 # (STUFFKEY.COM), runs VEDUDAV.EXE, then records a non-zero exit status and any
-# keystroke left unread into RESULT.TXT, with what DOSTRAP.COM saw end the program
-# (TRAP.TXT), and leaves DOSBox. A program that waits for a
+# keystroke left unread into RESULT.TXT, and leaves DOSBox. A program that waits for a
 # key it was not given never ends; the safety limit then fails the test.
 set -euo pipefail
 
@@ -34,6 +33,8 @@ BuildHelper MOUSEVER mouse_version.S
 BuildHelper VBE512 vbe512_stand_in.S
 BuildHelper DOSTRAP dos_trap_stand_in.S
 BuildHelper SCRDUMP screen_dump.S
+# AFTER_RUN for a run under DOSTRAP.COM: what it saw end the program, into RESULT.TXT.
+TRAP_TO_RESULT='if exist C:\TRAP.TXT type C:\TRAP.TXT>>C:\RESULT.TXT'
 
 # Keystrokes as int 16h words: scan code high, character low.
 KEY_ENTER=1C0D
@@ -72,18 +73,17 @@ CONF
 
 # RunSteps KEYS...: the autoexec lines that stuff the keys, run the program from the
 # current drive and check its end. C: is the work directory; lines that choose the
-# drive and load resident stand-ins go in BEFORE_RUN, lines that collect what they saw
-# in AFTER_RUN.
+# drive and load resident stand-ins go in BEFORE_RUN, lines to run last in AFTER_RUN.
+# PROGRAM is the program line (VEDUDAV.EXE; empty for a session without it).
 RunSteps() {
   cat <<STEPS
 mount c $WORK/c
 ${BEFORE_RUN:-}
 C:\\STUFFKEY.COM $*
-VEDUDAV.EXE
+${PROGRAM-VEDUDAV.EXE}
 if errorlevel 1 echo VEDUDAV.EXE ended with a non-zero exit status>>C:\\RESULT.TXT
 C:\\STUFFKEY.COM ?
 if errorlevel 1 echo keystrokes were left unread in the keyboard buffer>>C:\\RESULT.TXT
-if exist C:\\TRAP.TXT type C:\\TRAP.TXT>>C:\\RESULT.TXT
 ${AFTER_RUN:-}
 STEPS
 }
@@ -142,48 +142,4 @@ CompareReport() {
     diff "$1" "$2" || true
     exit 1
   fi
-}
-
-# The report of DOSBox's default machine (svga_s3, 16 MB, XMS and EMS, its mouse
-# driver, nothing on int 7Fh), as worked out from what DOSBox's drivers and BIOS answer.
-DefaultMachineReport() {
-  ReportHeader
-  # DOSBox's processor can toggle the alignment-check bit of EFLAGS: the 486 class.
-  CrLf "CPU Type = 80486 - Ok"
-  # Its XMS driver answers version 0300h and driver revision 0301h; the bytes as they are.
-  CrLf "XMS Version=3.0" "Extended Memory Manager Version=3.1"
-  CrLf "Free Extended Memory=$(( $(DosboxFreeXmsKb 16 true) * 1024 ))"
-  # Its mouse driver answers function 24h with BX = 0805h.
-  CrLf "Mouse Driver Version=8.5"
-  # Its BIOS leaves the int 7Fh vector at 0000h:0000h.
-  CrLf "Voyetra Driver=None"
-  # The S3 VESA BIOS: OEM string "S3 Incorporated. Trio64", VBE 2.0, and of its mode
-  # list (in list order, the modes that fit in the card's 2 MB) these have 15 or 16
-  # bits per pixel; 1280x1024 at 15/16 bits needs more than 2 MB and is not listed.
-  VesaRow "S3 Incorporated. Trio64"
-  CrLf "Vesa Driver Version=2.0"
-  while read -r mode x y bits; do ModeLine "0x$mode" "$x" "$y" "$bits"; done <<'MODES'
-10D 320 200 15
-10E 320 200 16
-110 640 480 15
-111 640 480 16
-113 800 600 15
-114 800 600 16
-116 1024 768 15
-117 1024 768 16
-160 320 240 15
-161 320 400 15
-162 320 480 15
-165 640 400 15
-170 320 240 16
-171 320 400 16
-172 320 480 16
-175 640 400 16
-209 1152 864 15
-20A 1152 864 16
-223 848 480 15
-224 848 480 16
-MODES
-  Rule
-  CrLf "One or more warnings occured!"
 }

@@ -5,6 +5,7 @@
 # default machine's report byte for byte, after the default machine's keys: Alt+X, then
 # the three closing boxes.
 . "$(dirname "$0")/dosbox_run.sh"
+. "$(dirname "$0")/default_machine_report.sh"
 
 cp "$EXE" "$WORK/c/"
 DefaultMachineReport > "$WORK/expected.txt"

@@ -7,8 +7,8 @@
 . "$(dirname "$0")/dosbox_run.sh"
 
 cp "$EXE" "$WORK/c/"
-BEFORE_RUN='C:\DOSTRAP.COM W'$'\nC:' RunDosbox $KEY_ENTER $KEY_ALT_X $KEY_ENTER $KEY_ENTER
+BEFORE_RUN='C:\DOSTRAP.COM W'$'\nC:' AFTER_RUN=$TRAP_TO_RESULT \
+  RunDosbox $KEY_ENTER $KEY_ALT_X $KEY_ENTER $KEY_ENTER
 
-[ ! -e "$WORK/c/TRAP.TXT" ] || { echo "FAIL: $(tr -d '\r' < "$WORK/c/TRAP.TXT")"; exit 1; }
 [ ! -e "$WORK/c/VEDUDAV.TXT" ] || { echo "FAIL: a report was written"; exit 1; }
 echo "PASS: a write-protected disk gives the failure box and the closing boxes"
