@@ -133,9 +133,18 @@ void HaltUntilInterrupt() {
 }
 
 void Idle() {
-  const bool released = static_cast<uint8_t>(Call(kMultiplex, kReleaseTimeSlice).ax) == kTimeSliceReleased;
+  const uint8_t answer = static_cast<uint8_t>(Call(kMultiplex, kReleaseTimeSlice).ax);
+  const bool released = answer == kTimeSliceReleased;
   Call(kDosIdle, 0);
   if (!released) HaltUntilInterrupt();
+}
+
+// One cell into text memory, in the attribute the adapter shows for its colours.
+void WriteCell(int index, Cell cell) {
+  const uint8_t attribute =
+      found.monochrome ? dos::MonochromeAttribute(cell.attribute) : cell.attribute;
+  dos::WriteFarWord(TextSegment(), CellOffset(index),
+                    static_cast<uint16_t>(attribute << 8 | cell.character));
 }
 
 }  // namespace
@@ -194,10 +203,7 @@ void ShowScreen(const Cell* cells) {
       mouse_hidden = true;
     }
     shown[i] = cells[i];
-    const uint8_t attribute =
-        found.monochrome ? dos::MonochromeAttribute(cells[i].attribute) : cells[i].attribute;
-    dos::WriteFarWord(TextSegment(), CellOffset(i),
-                      static_cast<uint16_t>(attribute << 8 | cells[i].character));
+    WriteCell(i, cells[i]);
   }
   shown_valid = true;
   if (mouse_hidden && screen_taken) dos::ShowMouseCursor();
