@@ -18,7 +18,7 @@
 #include "screens/vovudov_form.h"
 
 OemTextBuffer OemText{};
-std::array<uint8_t, 256> ModeInfoBuffer{};
+std::array<uint8_t, kModeInfoBytes> ModeInfoBuffer{};
 
 void ResetDiagnosisBuffers() {
   OemText.fill(0);

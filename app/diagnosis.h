@@ -7,9 +7,12 @@
 
 #include "probes/vesa.h"
 
-// Buffers of the main module handed to the VESA probes.
+// Buffers of the main module handed to the VESA probes. The mode-information record is
+// 256 bytes, but a BIOS may write the 512-byte form of VBE 2.0 and later: the room for it
+// keeps that from landing on other data.
 extern OemTextBuffer OemText;
-extern std::array<uint8_t, 256> ModeInfoBuffer;
+constexpr size_t kModeInfoBytes = 512;
+extern std::array<uint8_t, kModeInfoBytes> ModeInfoBuffer;
 
 void RunDiagnosis();
 

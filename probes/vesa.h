@@ -8,10 +8,11 @@
 constexpr size_t kOemTextLength = 80;
 using OemTextBuffer = std::array<char, kOemTextLength>;
 
-constexpr size_t kVesaInfoBytes = 256;
 // Receives the controller-information block. Its signature is left as it is, so a BIOS of
-// VBE 2.0 or later answers with the 256-byte form. The BIOS may put the mode list in the
-// block's reserved area, so nothing else writes here.
+// VBE 2.0 or later should answer with the 256-byte form; some write the 512-byte form all
+// the same, so the buffer has room for it and no other data lies in those 512 bytes. The
+// BIOS may put the mode list in the block's reserved area, so nothing else writes here.
+constexpr size_t kVesaInfoBytes = 512;
 extern std::array<uint8_t, kVesaInfoBytes> VesaInfoBuffer;
 
 // 0 when VBE answered AX = 004Fh, -1 otherwise (then nothing is written). On success the

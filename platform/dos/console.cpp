@@ -1,11 +1,14 @@
 // The DOS text screen, the BIOS keyboard, the int 33h mouse and the PC speaker. The
-// facility's cells go straight into colour text memory at B800h:0000h; only cells that
-// differ from what is already there are written, with the mouse's own cursor hidden
-// meanwhile so that it never saves or restores a stale cell.
+// facility's cells go straight into text memory: at B800h:0000h in colour text mode 3,
+// or at B000h:0000h in mode 7 on a monochrome adapter, which has no mode 3 to switch to.
+// Only cells that differ from what is already there are written, with the mouse's own
+// cursor hidden meanwhile so that it never saves or restores a stale cell.
 #include "platform/console.h"
 
 #include "platform/dos/bios_keys.h"
+#include "platform/dos/break_and_error.h"
 #include "platform/dos/dos_segment.h"
+#include "platform/dos/monochrome.h"
 #include "platform/dos/mouse.h"
 #include "platform/dos/speaker.h"
 #include "platform/real_mode.h"
@@ -14,13 +17,40 @@ namespace console {
 namespace {
 
 constexpr uint8_t kVideoBios = 0x10;
+constexpr uint16_t kSetMode = 0x0000;            // AL = mode
+constexpr uint16_t kSetCursorShape = 0x0100;     // CX = start and end lines
+constexpr uint16_t kSetCursorPosition = 0x0200;  // BH = page, DX = row and column
+constexpr uint16_t kGetCursor = 0x0300;          // BH = page; CX = shape, DX = position
+constexpr uint16_t kSelectPage = 0x0500;         // AL = page
+constexpr uint16_t kSetBlink = 0x1003;           // BL = 0 bright backgrounds, 1 blinking
+constexpr uint16_t kGetMode = 0x0F00;            // AL = mode, AH = columns, BH = page
+
 constexpr uint8_t kKeyboardBios = 0x16;
+constexpr uint16_t kReadShiftFlags = 0x0200;
+constexpr uint16_t kReadKeystroke = 0x1000;      // the enhanced keyboard's functions
+constexpr uint16_t kKeystrokeWaiting = 0x1100;   // zero flag clear when one is waiting
+
 constexpr uint8_t kDos = 0x21;
-constexpr uint16_t kTextSegment = 0xB800;
+constexpr uint16_t kTerminate = 0x4C00;          // AL = exit status
+// Idle calls while nothing is waiting: function 1680h of the multiplex interrupt gives
+// the rest of the time slice back to Windows, OS/2 or a virtual machine's DOS box (AL = 0
+// when one took it), and int 28h lets resident programs do their background work.
+constexpr uint8_t kMultiplex = 0x2F;
+constexpr uint16_t kReleaseTimeSlice = 0x1680;
+constexpr uint8_t kTimeSliceReleased = 0x00;
+constexpr uint8_t kDosIdle = 0x28;
+
+constexpr uint16_t kColourTextSegment = 0xB800;
+constexpr uint16_t kMonoTextSegment = 0xB000;
 constexpr uint16_t kBiosDataSegment = 0x0040;
 constexpr uint16_t kRowsMinusOne = 0x0084;  // EGA and later: text rows - 1
 constexpr uint8_t kColourText80 = 3;
+constexpr uint8_t kMonoText80 = 7;
 constexpr uint16_t kHiddenCursor = 0x2000;  // start line with bit 5: no cursor drawn
+// Below the last row: where an MDA's 6845, which may ignore the hidden shape, draws no
+// cursor either.
+constexpr uint16_t kCursorOffScreen = static_cast<uint16_t>(kRows << 8);
+constexpr uint16_t kInterruptsOn = 0x0200;
 constexpr uint16_t kZeroFlag = 0x0040;
 constexpr int kCells = kColumns * kRows;
 
@@ -30,6 +60,7 @@ struct ScreenAsFound {
   uint16_t cursor_shape;
   uint16_t cursor_position;
   bool mode_changed;
+  bool monochrome;  // mode 7: text memory at B000h, attributes mapped to what it shows
 };
 
 ScreenAsFound found{};
@@ -41,57 +72,101 @@ bool shown_valid = false;
 // The DOS screen while the facility has taken it over, put back when it gives it back.
 uint16_t dos_screen[kCells];
 
-real_mode::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+// Interrupts stay on for the BIOS and DOS.
+real_mode::Registers Call(uint8_t number, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
+                          uint16_t dx = 0) {
   real_mode::Registers regs{};
   regs.ax = ax;
   regs.bx = bx;
   regs.cx = cx;
   regs.dx = dx;
-  regs.flags = 0x0200;  // interrupts stay on for the BIOS
-  real_mode::Interrupt(kVideoBios, regs);
+  regs.flags = kInterruptsOn;
+  real_mode::Interrupt(number, regs);
   return regs;
 }
 
-real_mode::Registers Keyboard(uint16_t ax) {
-  real_mode::Registers regs{};
-  regs.ax = ax;
-  regs.flags = 0x0200;
-  real_mode::Interrupt(kKeyboardBios, regs);
-  return regs;
+real_mode::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+  return Call(kVideoBios, ax, bx, cx, dx);
 }
+
+real_mode::Registers Keyboard(uint16_t ax) { return Call(kKeyboardBios, ax); }
 
 uint16_t CellOffset(int index) { return static_cast<uint16_t>(index * 2); }
+uint16_t TextSegment() { return found.monochrome ? kMonoTextSegment : kColourTextSegment; }
 
-void SetCursorShape(uint16_t shape) { Video(0x0100, 0, shape); }
-void SetCursorPosition(uint16_t position) { Video(0x0200, 0, 0, position); }
+void SetCursorShape(uint16_t shape) { Video(kSetCursorShape, 0, shape); }
+void SetCursorPosition(uint16_t position) { Video(kSetCursorPosition, 0, 0, position); }
 
-// Mode 3 is 80x25 colour text; a mode 3 that an EGA or VGA BIOS set up with more rows
-// (43 or 50) is not, and neither is anything else.
-bool IsColourText80x25(uint8_t mode, uint8_t columns) {
-  if ((mode & 0x7F) != kColourText80 || columns != kColumns) return false;
+// Mode 3 (colour) and mode 7 (monochrome) are 80x25 text; either one that an EGA or VGA
+// BIOS set up with more rows (43 or 50) is not, and neither is anything else.
+bool IsText80x25(uint8_t mode, uint8_t columns) {
+  if (mode != kColourText80 && mode != kMonoText80) return false;
+  if (columns != kColumns) return false;
   const uint8_t rows_minus_one = dos::ReadFarByte(kBiosDataSegment, kRowsMinusOne);
   return rows_minus_one == 0 || rows_minus_one == kRows - 1;
 }
 
-void BlinkOff() { Video(0x1003, 0x0000); }
-void BlinkOn() { Video(0x1003, 0x0001); }
+void BlinkOff() { Video(kSetBlink, 0x0000); }
+void BlinkOn() { Video(kSetBlink, 0x0001); }
+
+// Where no multitasker took the time slice (plain DOS, or an emulator such as DOSBox),
+// the processor halts until the next interrupt: a keystroke, a mouse report or at the
+// latest the timer's tick. The look at the BIOS keyboard buffer (head at 0040h:001Ah,
+// tail at 001Ch) and the HLT run with interrupts off, and STI takes effect only after
+// the instruction that follows it, so a keystroke that comes in after the look still
+// wakes the processor at once.
+void HaltUntilInterrupt() {
+  asm volatile(
+      "cli\n\t"
+      "movw $0x40, %%ax\n\t"
+      "movw %%ax, %%fs\n\t"
+      "movw %%fs:0x1a, %%ax\n\t"
+      "cmpw %%fs:0x1c, %%ax\n\t"
+      "jne 1f\n\t"
+      "sti\n\t"
+      "hlt\n"
+      "1:\n\t"
+      "sti"
+      :
+      :
+      : "ax", "memory", "cc");
+}
+
+void Idle() {
+  const uint8_t answer = static_cast<uint8_t>(Call(kMultiplex, kReleaseTimeSlice).ax);
+  const bool released = answer == kTimeSliceReleased;
+  Call(kDosIdle, 0);
+  if (!released) HaltUntilInterrupt();
+}
+
+// One cell into text memory, in the attribute the adapter shows for its colours.
+void WriteCell(int index, Cell cell) {
+  const uint8_t attribute =
+      found.monochrome ? dos::MonochromeAttribute(cell.attribute) : cell.attribute;
+  dos::WriteFarWord(TextSegment(), CellOffset(index),
+                    static_cast<uint16_t>(attribute << 8 | cell.character));
+}
 
 }  // namespace
 
 void Open() {
   if (opened) return;
   opened = true;
-  const real_mode::Registers state = Video(0x0F00);
+  dos::InstallBreakAndErrorHandlers();
+  const real_mode::Registers state = Video(kGetMode);
   found.mode = static_cast<uint8_t>(state.ax);
   found.page = static_cast<uint8_t>(state.bx >> 8);
-  const real_mode::Registers cursor = Video(0x0300, static_cast<uint16_t>(found.page) << 8);
+  const real_mode::Registers cursor = Video(kGetCursor, static_cast<uint16_t>(found.page) << 8);
   found.cursor_shape = cursor.cx;
   found.cursor_position = cursor.dx;
-  if (!IsColourText80x25(found.mode, static_cast<uint8_t>(state.ax >> 8))) {
-    Video(kColourText80);
+  // Bit 7 of the mode only says that the BIOS kept the screen's content.
+  const uint8_t mode = found.mode & 0x7F;
+  found.monochrome = mode == kMonoText80;
+  if (!IsText80x25(mode, static_cast<uint8_t>(state.ax >> 8))) {
+    Video(kSetMode | (found.monochrome ? kMonoText80 : kColourText80));
     found.mode_changed = true;
   } else if (found.page != 0) {
-    Video(0x0500);  // page 0 shown, the page whose memory starts at B800h:0000h
+    Video(kSelectPage);  // page 0 shown, the page whose memory starts at offset 0
   }
   BlinkOff();
   dos::OpenMouse();
@@ -100,10 +175,11 @@ void Open() {
 void TakeScreen() {
   if (screen_taken) return;
   screen_taken = true;
-  const real_mode::Registers cursor = Video(0x0300);
+  const real_mode::Registers cursor = Video(kGetCursor);
   found.cursor_position = cursor.dx;
-  for (int i = 0; i < kCells; ++i) dos_screen[i] = dos::ReadFarWord(kTextSegment, CellOffset(i));
+  for (int i = 0; i < kCells; ++i) dos_screen[i] = dos::ReadFarWord(TextSegment(), CellOffset(i));
   SetCursorShape(kHiddenCursor);
+  if (found.monochrome) SetCursorPosition(kCursorOffScreen);
   shown_valid = false;
   dos::ShowMouseCursor();
 }
@@ -112,7 +188,7 @@ void ReleaseScreen() {
   if (!screen_taken) return;
   screen_taken = false;
   dos::HideMouseCursor();
-  for (int i = 0; i < kCells; ++i) dos::WriteFarWord(kTextSegment, CellOffset(i), dos_screen[i]);
+  for (int i = 0; i < kCells; ++i) dos::WriteFarWord(TextSegment(), CellOffset(i), dos_screen[i]);
   SetCursorPosition(found.cursor_position);
   SetCursorShape(found.cursor_shape);
   shown_valid = false;
@@ -127,25 +203,27 @@ void ShowScreen(const Cell* cells) {
       mouse_hidden = true;
     }
     shown[i] = cells[i];
-    dos::WriteFarWord(kTextSegment, CellOffset(i),
-                      static_cast<uint16_t>(cells[i].attribute << 8 | cells[i].character));
+    WriteCell(i, cells[i]);
   }
   shown_valid = true;
   if (mouse_hidden && screen_taken) dos::ShowMouseCursor();
 }
 
+// Keyboard and mouse are asked again right after each idle call, so an event is taken
+// as soon as the host gives the time back. A keystroke that names no key (0000h, which
+// Ctrl+Break leaves in the buffer) is read and dropped.
 InputEvent WaitEvent() {
   for (;;) {
-    // Function 11h answers at once: zero flag clear when a keystroke is waiting.
-    if (!(Keyboard(0x1100).flags & kZeroFlag)) {
-      const uint16_t keystroke = Keyboard(0x1000).ax;
-      const uint8_t shift_flags = static_cast<uint8_t>(Keyboard(0x0200).ax);
+    if (!(Keyboard(kKeystrokeWaiting).flags & kZeroFlag)) {
+      const uint16_t keystroke = Keyboard(kReadKeystroke).ax;
+      const uint8_t shift_flags = static_cast<uint8_t>(Keyboard(kReadShiftFlags).ax);
       const InputEvent event = dos::KeystrokeEvent(keystroke, shift_flags);
       if (event.key != Key::None) return event;
       continue;
     }
     InputEvent mouse_event{};
     if (dos::PollMouse(mouse_event)) return mouse_event;
+    Idle();
   }
 }
 
@@ -156,13 +234,12 @@ void EndProcess(int status) {
   dos::CloseMouse();
   if (opened) {
     BlinkOn();
-    if (found.mode_changed) Video(found.mode & 0x7F);
-    else if (found.page != 0) Video(static_cast<uint16_t>(0x0500 | found.page));
+    if (found.mode_changed) Video(kSetMode | (found.mode & 0x7F));
+    else if (found.page != 0) Video(static_cast<uint16_t>(kSelectPage | found.page));
     SetCursorShape(found.cursor_shape);
   }
-  real_mode::Registers regs{};
-  regs.ax = static_cast<uint16_t>(0x4C00 | (status & 0xFF));
-  real_mode::Interrupt(kDos, regs);
+  dos::RestoreBreakAndErrorHandlers();
+  Call(kDos, static_cast<uint16_t>(kTerminate | (status & 0xFF)));
   for (;;) {
   }
 }

@@ -33,6 +33,11 @@ BuildHelper STUFFKEY stuff_keys.S
 BuildHelper VMPSTUB vmp_stand_in.S
 BuildHelper NOMOUSE no_mouse.S
 BuildHelper MOUSEVER mouse_version.S
+BuildHelper VBE512 vbe512_stand_in.S
+BuildHelper DOSTRAP dos_trap_stand_in.S
+BuildHelper SCRDUMP screen_dump.S
+# AFTER_RUN for a run under DOSTRAP.COM: what it saw end the program, into RESULT.TXT.
+TRAP_TO_RESULT='if exist C:\TRAP.TXT type C:\TRAP.TXT>>C:\RESULT.TXT'
 
 # Keystrokes as int 16h words: scan code high, character low.
 KEY_ENTER=1C0D

@@ -1,0 +1,126 @@
+// SCRDUMP.COM: keeps copies of the text screen for a test that reads what the program
+// showed.
+//   SCRDUMP      stays resident in front of the keyboard BIOS: each blocking keystroke
+//                read (int 16h function 00h or 10h) first copies page 0 of text memory
+//                (B000h in mode 7, B800h in every other mode), 4000 bytes, into the
+//                next of its 8 slots
+//   SCRDUMP W    writes the slots taken so far, one after the other, to C:\SCREENS.BIN
+//                (exit status 1 when no resident SCRDUMP answers)
+// The resident copy answers int 16h AX = 5344h with AX = 4453h and ES = its segment.
+        .code16
+        .text
+        .globl _start
+_start:
+        jmp     .Linstall
+
+        .set    SCREEN_BYTES, 4000
+        .set    SLOTS, 8
+        .set    IDENTIFY, 0x5344
+        .set    IDENTIFIED, 0x4453
+
+.Lprevious:
+        .word   0, 0
+.Lslots_taken:
+        .word   0
+
+.Lkeyboard_handler:
+        cmp     $IDENTIFY, %ax
+        je      .Lidentify
+        cmp     $0x10, %ah
+        je      .Lcopy
+        test    %ah, %ah
+        jne     .Lchain
+.Lcopy:
+        push    %ds
+        push    %es
+        push    %si
+        push    %di
+        push    %cx
+        push    %ax
+        push    %dx
+        mov     %cs:.Lslots_taken, %ax
+        cmp     $SLOTS, %ax
+        jae     1f
+        incw    %cs:.Lslots_taken
+        mov     $SCREEN_BYTES, %cx
+        mul     %cx
+        add     $.Lslots, %ax
+        mov     %ax, %di
+        push    %cs
+        pop     %es
+        mov     $0x40, %ax
+        mov     %ax, %ds
+        mov     $0xb800, %ax
+        cmpb    $7, 0x49                // the BIOS's current video mode
+        jne     2f
+        mov     $0xb000, %ax
+2:      mov     %ax, %ds
+        xor     %si, %si
+        mov     $SCREEN_BYTES / 2, %cx
+        cld
+        rep movsw
+1:      pop     %dx
+        pop     %ax
+        pop     %cx
+        pop     %di
+        pop     %si
+        pop     %es
+        pop     %ds
+.Lchain:
+        ljmp    *%cs:.Lprevious
+.Lidentify:
+        mov     $IDENTIFIED, %ax
+        push    %cs
+        pop     %es
+        iret
+
+// The slots overlay the installing code below, which has run by the time the first
+// copy is made.
+.Lslots:
+
+.Linstall:
+        cmpb    $0, 0x80                // command tail length
+        jne     .Lwrite
+        mov     $0x3516, %ax
+        int     $0x21
+        mov     %bx, .Lprevious
+        mov     %es, .Lprevious + 2
+        mov     $.Lkeyboard_handler, %dx
+        mov     $0x2516, %ax
+        int     $0x21
+        mov     $((.Lslots - _start + 0x100 + SLOTS * SCREEN_BYTES + 15) / 16), %dx
+        mov     $0x3100, %ax
+        int     $0x21
+
+.Lwrite:
+        mov     $IDENTIFY, %ax
+        int     $0x16
+        cmp     $IDENTIFIED, %ax
+        jne     .Lnone
+        mov     %es, %bp                // the resident copy's segment
+        mov     $0x3c00, %ax
+        xor     %cx, %cx
+        mov     $.Ldump_file, %dx
+        int     $0x21
+        jc      .Lnone
+        mov     %ax, %bx
+        mov     %bp, %ds
+        mov     .Lslots_taken, %ax
+        mov     $SCREEN_BYTES, %cx
+        mul     %cx
+        mov     %ax, %cx
+        mov     $.Lslots, %dx
+        mov     $0x40, %ah
+        int     $0x21
+        mov     $0x3e, %ah
+        int     $0x21
+        mov     $0x4c00, %ax
+        int     $0x21
+.Lnone:
+        mov     $0x4c01, %ax
+        int     $0x21
+
+.Ldump_file:
+        .asciz  "C:\\SCREENS.BIN"
+
+        .section .note.GNU-stack, "", @progbits
