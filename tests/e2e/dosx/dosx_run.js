@@ -12,6 +12,7 @@
 // runs, one a line, each ended by a description used in the failure message:
 //   await-file NAME EXPECTED  until C:\NAME holds exactly the bytes of the file EXPECTED
 //   await-cell ROW COL COLOUR until the background of that text cell is that PC colour
+//   move ROW COL              the pointer moved onto that text cell
 //   click ROW COL             left button pressed and released on that text cell
 // Each await fails after DOSX_STEP_SECONDS; a program that ends while steps remain fails.
 // What the DOS console printed is kept in the file DOSX_CONSOLE, when that is set.
@@ -57,44 +58,63 @@ function Fail(message) {
   process.exit(1);
 }
 
-// The colour that most pixels of the cell have: its background, for any character but
-// the block graphics.
-async function CellBackground(ci, row, col) {
+// The background colour of every text cell, one hex digit each: the colour that most
+// pixels of the cell have, which is the background for any character but the block
+// graphics.
+async function ScreenColours(ci) {
   const image = await ci.screenshot();
   const cell_w = image.width / 80;
   const cell_h = image.height / 25;
-  const counts = new Map();
-  for (let y = row * cell_h; y < (row + 1) * cell_h; ++y) {
-    for (let x = col * cell_w; x < (col + 1) * cell_w; ++x) {
-      const i = (y * image.width + x) * 4;
-      const rgb = image.data[i] * 65536 + image.data[i + 1] * 256 + image.data[i + 2];
-      counts.set(rgb, (counts.get(rgb) || 0) + 1);
+  const rows = [];
+  for (let row = 0; row < 25; ++row) {
+    let line = "";
+    for (let col = 0; col < 80; ++col) {
+      const counts = new Map();
+      for (let y = row * cell_h; y < (row + 1) * cell_h; ++y) {
+        for (let x = col * cell_w; x < (col + 1) * cell_w; ++x) {
+          const i = (y * image.width + x) * 4;
+          const rgb = image.data[i] * 65536 + image.data[i + 1] * 256 + image.data[i + 2];
+          counts.set(rgb, (counts.get(rgb) || 0) + 1);
+        }
+      }
+      const rgb = [...counts.entries()].sort((a, b) => b[1] - a[1])[0][0];
+      const colour = PALETTE.findIndex(([r, g, b]) => r * 65536 + g * 256 + b === rgb);
+      line += colour < 0 ? "?" : colour.toString(16);
     }
+    rows.push(line);
   }
-  const rgb = [...counts.entries()].sort((a, b) => b[1] - a[1])[0][0];
-  return PALETTE.findIndex(([r, g, b]) => r * 65536 + g * 256 + b === rgb);
+  return rows;
 }
 
+// Read only once the file is there with the expected size: the package cannot read a
+// file again after a read of it failed.
 async function FileIs(ci, name, expected) {
-  try {
-    return Buffer.from(await ci.fsReadFile(name)).equals(expected);
-  } catch (e) {
-    return false;  // not created yet
-  }
+  const node = (await ci.fsTree()).nodes.find((n) => n.name === name);
+  if (!node || node.size !== expected.length) return false;
+  return Buffer.from(await ci.fsReadFile(name)).equals(expected);
 }
 
-async function Await(what, condition, state) {
+async function Await(ci, what, condition, state) {
   const deadline = Date.now() + STEP_MS;
   while (!(await condition())) {
-    if (state.ended) Fail(`the program ended while still waiting for: ${what}`);
-    if (Date.now() > deadline) Fail(`still waiting after ${STEP_MS / 1000}s for: ${what}`);
+    const failure = state.ended ? "the program ended while still waiting for" :
+                    Date.now() > deadline ? `still waiting after ${STEP_MS / 1000}s for` : "";
+    if (failure) {
+      const screen = (await ScreenColours(ci)).map((row, i) => `${String(i).padStart(2)} ${row}`);
+      Fail(`${failure}: ${what}\nbackground colours of the screen's cells:\n${screen.join("\n")}`);
+    }
     await sleep(POLL_MS);
   }
 }
 
-async function Click(ci, row, col) {
+// The package takes the pointer's place as a fraction of the screen.
+async function Move(ci, row, col) {
   ci.sendMouseMotion((col + 0.5) / 80, (row + 0.5) / 25);
   await sleep(HOLD_MS);
+}
+
+async function Click(ci, row, col) {
+  await Move(ci, row, col);
   ci.sendMouseButton(0, true);
   await sleep(HOLD_MS);
   ci.sendMouseButton(0, false);
@@ -104,13 +124,15 @@ async function Click(ci, row, col) {
 async function RunSteps(ci, steps_file, state) {
   const lines = fs.readFileSync(steps_file, "utf8").split("\n").filter((l) => l.trim());
   for (const line of lines) {
-    const [op, a, b, c] = line.trim().split(/\s+/);
+    const [op, a, b, c] = line.trim().split(/\s+/);  // the rest describes the step
     if (state.ended) Fail(`the program ended before the step: ${line}`);
     if (op === "await-file") {
       const expected = fs.readFileSync(b);
-      await Await(line, () => FileIs(ci, a, expected), state);
+      await Await(ci, line, () => FileIs(ci, a, expected), state);
     } else if (op === "await-cell") {
-      await Await(line, async () => (await CellBackground(ci, +a, +b)) === +c, state);
+      await Await(ci, line, async () => (await ScreenColours(ci))[+a][+b] === (+c).toString(16), state);
+    } else if (op === "move") {
+      await Move(ci, +a, +b);
     } else if (op === "click") {
       await Click(ci, +a, +b);
     } else {
