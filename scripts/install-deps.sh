@@ -4,6 +4,11 @@
 set -eu
 packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev tmux g++-multilib binutils dosbox
           clang libclang-rt-14-dev python3)
+# Node.js and npm run and install the DOSBox-X tests' emulator (tests/e2e/dosx). A Node.js
+# build that brings its own npm conflicts with Debian's npm, so npm is asked for only when
+# the command is missing.
+packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

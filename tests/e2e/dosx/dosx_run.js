@@ -156,9 +156,8 @@ async function Main() {
   const state = { ended: false };
   const ended = new Promise((resolve) => {
     ci.events().onStdout((message) => {
-      const text = message.replace(/\x1b\[[0-9;]*m/g, "");
-      console_text += text;
-      if (text.split(/\r?\n/).some((l) => l.trim() === END_MARKER)) {
+      console_text += message.replace(/\x1b\[[0-9;]*m/g, "");  // less the colours
+      if (console_text.split(/\r?\n/).includes(END_MARKER)) {
         state.ended = true;
         resolve();
       }
