@@ -31,9 +31,9 @@ InstallEmulator() {
 InstallEmulator
 
 # WriteDosxConfig OUTFILE: MACHINE, MEMSIZE, CPUTYPE, XMS and INT33 choose the machine,
-# VIDEO holds extra [video] settings separated by ";", AUTOEXEC the autoexec. EMS stays off: DOSBox-X's EMS
-# keeps a system handle in extended memory, and the free-memory row is then simply
-# DosboxFreeXmsKb with EMS off.
+# VIDEO holds extra [video] settings separated by ";", AUTOEXEC the autoexec. EMS stays
+# off: DOSBox-X's EMS takes its system handle's memory (384 KB by default) out of
+# extended memory, and without it the free memory is DosboxFreeXmsKb with EMS off.
 WriteDosxConfig() {
   local video=${VIDEO:-}
   cat > "$1" <<CONF
@@ -100,11 +100,10 @@ RunDosx() {
     node "$DOSX_HERE/dosx_run.js" "$WORK/dosbox-x.conf" "$WORK/c" ${MOUSE_STEPS:-} \
     > "$WORK/dosx.log" 2>&1 || status=$?
   if [ "$status" != 0 ]; then
-    if [ "$status" = 124 ] || [ "$status" = 137 ]; then
-      echo "FAIL: DOSBox-X did not end: VEDUDAV.EXE waited for more than: ${*:-no key}"
-    fi
+    [ "$status" = 124 ] || [ "$status" = 137 ] && echo "FAIL: Node did not end"
     cat "$WORK/dosx.log"
-    [ -f "$WORK/console.log" ] && { echo "--- DOS console:"; cat "$WORK/console.log"; }
+    echo "keys given: ${*:-none}${MOUSE_STEPS:+, and the mouse steps of $MOUSE_STEPS}"
+    [ -f "$WORK/console.log" ] && { echo "--- DOS console:"; cut -c1-200 "$WORK/console.log"; }
     exit 1
   fi
   if [ -s "$WORK/c/RESULT.TXT" ]; then
