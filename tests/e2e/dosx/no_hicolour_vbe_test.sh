@@ -28,7 +28,7 @@ while IFS='|' read -r machine video version; do
     CrLf "One or more critical errors occured!"
   } > "$WORK/expected.txt"
   CompareReport "$WORK/expected.txt" "$WORK/c/VEDUDAV.TXT"
-  echo "machine=$machine $video: VBE $version without hi-colour modes"
+  echo "machine=$machine${video:+ ($video)}: VBE $version without hi-colour modes"
 done <<CASES
 vesa_oldvbe10||1.0
 svga_s3|allow 15bpp vesa modes=false;allow 16bpp vesa modes=false|2.0
