@@ -2,12 +2,17 @@
 # Installs the Debian packages the build and the tests need. As root it installs what is
 # missing with apt-get; otherwise it prints the one line to run and stops.
 set -eu
+# Node.js and npm run and install the DOSBox-X tests' emulator (tests/e2e/dosx). A Node.js
+# build that brings its own npm conflicts with Debian's npm, so npm is asked for only when
+# the command is missing.
+node_packages=(nodejs)
+command -v npm >/dev/null 2>&1 || node_packages+=(npm)
 packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev tmux g++-multilib binutils dosbox
           clang libclang-rt-14-dev python3)
 # make dist (the ZIP and the floppy image) and its tests, and the man page's check.
 packages+=(zip unzip mtools groff-base)
 missing=()
-for p in "${packages[@]}"; do
+for p in "${packages[@]}" "${node_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
