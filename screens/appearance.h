@@ -31,6 +31,3 @@ constexpr int kAppearanceSettings = 18;
 void SetAppearance(int16_t index, int16_t value);
 
 uint8_t Appearance(AppearanceIndex index);
-
-// Back to the start values (a new program start).
-void ResetAppearance();

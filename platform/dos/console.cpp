@@ -118,17 +118,31 @@ void ReleaseScreen() {
   shown_valid = false;
 }
 
+// Two cells, four bytes, at a time: the whole screen is looked through on every call,
+// and on a 386 that look costs more than writing the few cells a change alters.
+bool SamePair(const Cell* a, const Cell* b) {
+  uint32_t left;
+  uint32_t right;
+  __builtin_memcpy(&left, a, sizeof left);
+  __builtin_memcpy(&right, b, sizeof right);
+  return left == right;
+}
+
 void ShowScreen(const Cell* cells) {
   bool mouse_hidden = false;
-  for (int i = 0; i < kCells; ++i) {
-    if (shown_valid && shown[i] == cells[i]) continue;
-    if (!mouse_hidden) {
-      dos::HideMouseCursor();
-      mouse_hidden = true;
+  const bool compare = shown_valid;
+  for (int pair = 0; pair < kCells; pair += 2) {
+    if (compare && SamePair(&shown[pair], &cells[pair])) continue;
+    for (int i = pair; i < pair + 2; ++i) {
+      if (compare && shown[i] == cells[i]) continue;
+      if (!mouse_hidden) {
+        dos::HideMouseCursor();
+        mouse_hidden = true;
+      }
+      shown[i] = cells[i];
+      dos::WriteFarWord(kTextSegment, CellOffset(i),
+                        static_cast<uint16_t>(cells[i].attribute << 8 | cells[i].character));
     }
-    shown[i] = cells[i];
-    dos::WriteFarWord(kTextSegment, CellOffset(i),
-                      static_cast<uint16_t>(cells[i].attribute << 8 | cells[i].character));
   }
   shown_valid = true;
   if (mouse_hidden && screen_taken) dos::ShowMouseCursor();
