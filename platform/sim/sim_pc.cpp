@@ -51,6 +51,7 @@ struct Machine {
   std::optional<VesaBios> vesa;
 
   std::vector<InterruptRecord> interrupt_log;
+  std::vector<ScreenAtInterrupt> screens_at_interrupts;
   std::vector<FarCallRecord> far_call_log;
   int empty_vector_interrupts = 0;
 };
@@ -244,6 +245,7 @@ void ResetPc() {
   pc.xms.reset();
   pc.vesa.reset();
   pc.interrupt_log.clear();
+  pc.screens_at_interrupts.clear();
   pc.far_call_log.clear();
   pc.empty_vector_interrupts = 0;
   InstallAt(0x10, kVideoBiosRoutine, VideoBios);
@@ -346,6 +348,7 @@ int InterruptCount(uint8_t number) {
       std::count_if(log.begin(), log.end(), [number](const InterruptRecord& r) { return r.number == number; }));
 }
 const std::vector<FarCallRecord>& FarCallLog() { return Pc().far_call_log; }
+const std::vector<ScreenAtInterrupt>& ScreensAtInterrupts() { return Pc().screens_at_interrupts; }
 int EmptyVectorInterrupts() { return Pc().empty_vector_interrupts; }
 
 }  // namespace sim
@@ -356,6 +359,9 @@ namespace real_mode {
 
 void Interrupt(uint8_t number, Registers& regs) {
   sim::Machine& pc = sim::Pc();
+  if (pc.screens_at_interrupts.empty() || pc.screens_at_interrupts.back().screen != sim::ShownScreen()) {
+    pc.screens_at_interrupts.push_back({pc.interrupt_log.size(), sim::ShownScreen()});
+  }
   const Registers in = regs;
   const FarAddress vector = sim::Vector(number);
   if (vector.segment == 0 && vector.offset == 0) {
