@@ -52,6 +52,7 @@ struct Machine {
 
   std::vector<InterruptRecord> interrupt_log;
   std::vector<ScreenAtInterrupt> screens_at_interrupts;
+  int shows_seen_at_interrupt = -1;
   std::vector<FarCallRecord> far_call_log;
   int empty_vector_interrupts = 0;
 };
@@ -246,6 +247,7 @@ void ResetPc() {
   pc.vesa.reset();
   pc.interrupt_log.clear();
   pc.screens_at_interrupts.clear();
+  pc.shows_seen_at_interrupt = -1;
   pc.far_call_log.clear();
   pc.empty_vector_interrupts = 0;
   InstallAt(0x10, kVideoBiosRoutine, VideoBios);
@@ -359,8 +361,13 @@ namespace real_mode {
 
 void Interrupt(uint8_t number, Registers& regs) {
   sim::Machine& pc = sim::Pc();
-  if (pc.screens_at_interrupts.empty() || pc.screens_at_interrupts.back().screen != sim::ShownScreen()) {
-    pc.screens_at_interrupts.push_back({pc.interrupt_log.size(), sim::ShownScreen()});
+  // Looked at only when the console has been shown something since: a long mode list
+  // issues tens of thousands of interrupts.
+  if (sim::ShowScreenCount() != pc.shows_seen_at_interrupt) {
+    pc.shows_seen_at_interrupt = sim::ShowScreenCount();
+    if (pc.screens_at_interrupts.empty() || pc.screens_at_interrupts.back().screen != sim::ShownScreen()) {
+      pc.screens_at_interrupts.push_back({pc.interrupt_log.size(), sim::ShownScreen()});
+    }
   }
   const Registers in = regs;
   const FarAddress vector = sim::Vector(number);
