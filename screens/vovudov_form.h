@@ -60,6 +60,7 @@ inline constexpr std::array<ControlDescription, 21> kVovudovControls = [] {
       {.kind = ControlKind::Label, .row = 10, .column = 5, .height = 1, .width = 20,
        .tab_position_or_state = 5, .back_colour = 1, .fore_colour = 7, .flags = kShown,
        .name = "Label7", .text = "VESA Driver Version:"},
+      // Deliberately "Availible": screens are compared cell for cell, so the caption stays.
       {.kind = ControlKind::Label, .row = 13, .column = 3, .height = 1, .width = 31,
        .tab_position_or_state = 6, .back_colour = 1, .fore_colour = 7, .flags = kShown,
        .name = "Label8", .text = "Availible Hi-Color VESA Modes:"},
