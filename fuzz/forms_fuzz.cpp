@@ -16,7 +16,7 @@
 #include "platform/sim/sim_pc.h"
 #include "screens/focus.h"
 #include "screens/forms.h"
-#include "screens/window_instance.h"
+#include "screens/facility_state.h"
 #include "tests/support/program_run.h"
 
 namespace {

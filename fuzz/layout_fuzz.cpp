@@ -8,6 +8,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "screens/appearance.h"
+#include "screens/forms.h"
 #include "screens/cell_screen.h"
 #include "screens/label_layout.h"
 #include "screens/message_box_layout.h"
@@ -56,7 +57,7 @@ void CheckLabelPainting(fuzz::Input& in) {
   constexpr uint8_t kMinWindowWidth = 8;
   static ControlDescription controls[2];
   controls[0] = ControlDescription{
-      .number = 0, .kind = ControlKind::Window, .container = 0,
+      .kind = ControlKind::Window, .container = 0,
       .row = in.Byte(), .column = in.Byte(),
       .height = std::max(kMinWindowHeight, in.Byte()), .width = std::max(kMinWindowWidth, in.Byte()),
       .tab_position_or_state = 0, .back_colour = in.Byte(), .fore_colour = in.Byte(),
@@ -64,7 +65,7 @@ void CheckLabelPainting(fuzz::Input& in) {
       .name = "Fuzzed", .text = "", .border_style = static_cast<uint8_t>(in.Choose(4)),
       .alignment = LabelAlignment::Left};
   controls[1] = ControlDescription{
-      .number = 1, .kind = ControlKind::Label, .container = 0,
+      .kind = ControlKind::Label, .container = 0,
       .row = in.Byte(), .column = in.Byte(), .height = in.Byte(), .width = in.Byte(),
       .tab_position_or_state = 0, .back_colour = in.Byte(), .fore_colour = in.Byte(),
       .flags = kVisible | kEnabled, .name = "Label", .text = "",
@@ -144,7 +145,7 @@ void CheckMessageBoxLayout(fuzz::Input& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  ResetAppearance();
+  ResetFormsFacility();
   fuzz::Input in(data, size);
   switch (in.Choose(3)) {
     case 0: CheckLabelLayout(in); break;

@@ -22,37 +22,78 @@ constexpr uint8_t Label5 = 12;
 
 namespace about_form_detail {
 constexpr uint16_t kShown = kVisible | kEnabled;
-
-constexpr ControlDescription Label(uint8_t number, std::string_view name, uint8_t container,
-                                   uint8_t row, uint8_t column, uint8_t height, uint8_t width,
-                                   std::string_view text, uint8_t tab_position) {
-  return {number, ControlKind::Label, container, row, column, height, width, tab_position, 1,
-          7, kShown, name, text, 0, LabelAlignment::Left};
-}
 }  // namespace about_form_detail
 
 inline constexpr std::array<ControlDescription, 13> kAppAboutControls = [] {
   using namespace about_form_detail;
   return std::array<ControlDescription, 13>{{
-      {0, ControlKind::Window, 0, 5, 9, 14, 61, 0, 1, 7, kShown, "AppAbout", "About",
-       static_cast<uint8_t>(WindowBorder::FixedDouble), LabelAlignment::Left},
-      Label(1, "Label4", 0, 1, 29, 5, 29,
-            "Use this utility to determine the compatibility of the ZOR animation builder "
-            "and player software on your computer.",
-            4),
-      {2, ControlKind::Frame, 0, 0, 1, 5, 25, 0, 1, 7, kShown, "Frame1", "", 0,
-       LabelAlignment::Left},
-      Label(3, "Label1", 2, 0, 1, 1, 21, "ZOR System Diagnosis", 1),
-      Label(4, "Label2", 2, 1, 3, 1, 17, "Copyright (C) 95", 2),
-      Label(5, "Label3", 2, 2, 4, 1, 13, "Version 1.00 ", 3),
-      Label(6, "Label8", 0, 6, 2, 1, 25, "Quillmoor Animation Co.", 5),
-      Label(7, "Label9", 0, 7, 2, 1, 24, "1420 Lantern Mill Road", 6),
-      Label(8, "Label10", 0, 8, 2, 1, 23, "Brackenford, OR 97399", 7),
-      Label(9, "Label11", 0, 9, 2, 1, 22, "Sales: (503) 555-0142", 8),
-      Label(10, "Label12", 0, 10, 2, 1, 22, "Fax:   (503) 555-0143", 9),
-      {11, ControlKind::PushButton, 0, 8, 39, 3, 10, 10, 1, 0,
-       static_cast<uint16_t>(kShown | kTabStop | kEnterButton | kEscButton), "cmdBut", "Ok",
-       0, LabelAlignment::Left},
-      Label(12, "Label5", 0, 11, 2, 1, 31, "BBS:   (503) 555-0199", 11),
+      {.kind = ControlKind::Window, .row = 5, .column = 9, .height = 14, .width = 61,
+       .tab_position_or_state = 0, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "AppAbout", .text = "About",
+       .border_style = static_cast<uint8_t>(WindowBorder::FixedDouble)},
+      {.kind = ControlKind::Label, .row = 1, .column = 29, .height = 5, .width = 29,
+       .tab_position_or_state = 4, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label4",
+       .text = "Use this utility to determine the compatibility of the ZOR animation builder "
+               "and player software on your computer."},
+      {.kind = ControlKind::Frame, .row = 0, .column = 1, .height = 5, .width = 25,
+       .tab_position_or_state = 0, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Frame1"},
+      {.kind = ControlKind::Label, .container = 2, .row = 0, .column = 1, .height = 1, .width = 21,
+       .tab_position_or_state = 1, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label1",
+       .text = "ZOR System Diagnosis"},
+      {.kind = ControlKind::Label, .container = 2, .row = 1, .column = 3, .height = 1, .width = 17,
+       .tab_position_or_state = 2, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label2",
+       .text = "Copyright (C) 95"},
+      {.kind = ControlKind::Label, .container = 2, .row = 2, .column = 4, .height = 1, .width = 13,
+       .tab_position_or_state = 3, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label3",
+       .text = "Version 1.00 "},
+      {.kind = ControlKind::Label, .row = 6, .column = 2, .height = 1, .width = 25,
+       .tab_position_or_state = 5, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label8",
+       .text = "Quillmoor Animation Co."},
+      {.kind = ControlKind::Label, .row = 7, .column = 2, .height = 1, .width = 24,
+       .tab_position_or_state = 6, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label9",
+       .text = "1420 Lantern Mill Road"},
+      {.kind = ControlKind::Label, .row = 8, .column = 2, .height = 1, .width = 23,
+       .tab_position_or_state = 7, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label10",
+       .text = "Brackenford, OR 97399"},
+      {.kind = ControlKind::Label, .row = 9, .column = 2, .height = 1, .width = 22,
+       .tab_position_or_state = 8, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label11",
+       .text = "Sales: (503) 555-0142"},
+      {.kind = ControlKind::Label, .row = 10, .column = 2, .height = 1, .width = 22,
+       .tab_position_or_state = 9, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label12",
+       .text = "Fax:   (503) 555-0143"},
+      {.kind = ControlKind::PushButton, .row = 8, .column = 39, .height = 3, .width = 10,
+       .tab_position_or_state = 10, .back_colour = 1,
+       .flags = kShown | kTabStop | kEnterButton | kEscButton, .name = "cmdBut", .text = "Ok"},
+      {.kind = ControlKind::Label, .row = 11, .column = 2, .height = 1, .width = 31,
+       .tab_position_or_state = 11, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label5",
+       .text = "BBS:   (503) 555-0199"},
   }};
 }();
+
+// The numbers the procedures use name the controls they mean.
+namespace AppAboutControls {
+static_assert(kAppAboutControls[AppAbout].name == "AppAbout");
+static_assert(kAppAboutControls[Label4].name == "Label4");
+static_assert(kAppAboutControls[Frame1].name == "Frame1");
+static_assert(kAppAboutControls[Label1].name == "Label1");
+static_assert(kAppAboutControls[Label2].name == "Label2");
+static_assert(kAppAboutControls[Label3].name == "Label3");
+static_assert(kAppAboutControls[Label8].name == "Label8");
+static_assert(kAppAboutControls[Label9].name == "Label9");
+static_assert(kAppAboutControls[Label10].name == "Label10");
+static_assert(kAppAboutControls[Label11].name == "Label11");
+static_assert(kAppAboutControls[Label12].name == "Label12");
+static_assert(kAppAboutControls[cmdBut].name == "cmdBut");
+static_assert(kAppAboutControls[Label5].name == "Label5");
+}  // namespace AppAboutControls

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "screens/facility_state.h"
 #include "screens/paint.h"
 
 namespace {
@@ -24,21 +25,22 @@ constexpr std::array<uint8_t, kAppearanceSettings> kStartValues = [] {
   return table;
 }();
 
-std::array<uint8_t, kAppearanceSettings> AppearanceTable = kStartValues;
-
 }  // namespace
 
+// The table lives in the facility's state, each setting as its difference from the
+// start value, so that the state's zero bytes are the start values.
 void SetAppearance(int16_t index, int16_t value) {
   if (index < 0 || index >= kAppearanceSettings) return;
+  const auto i = static_cast<size_t>(index);
   const auto stored = static_cast<uint8_t>(value);
-  uint8_t& setting = AppearanceTable[static_cast<size_t>(index)];
-  if (setting == stored) return;
-  setting = stored;
-  RepaintScreen();
+  uint8_t& change = forms_detail::Facility().appearance_change[i];
+  if ((change ^ kStartValues[i]) == stored) return;
+  change = static_cast<uint8_t>(stored ^ kStartValues[i]);
+  forms_detail::Facility().damage.AddEverything();
+  forms_detail::ShowChanges();
 }
 
 uint8_t Appearance(AppearanceIndex index) {
-  return AppearanceTable[static_cast<size_t>(index)];
+  const auto i = static_cast<size_t>(index);
+  return static_cast<uint8_t>(forms_detail::Facility().appearance_change[i] ^ kStartValues[i]);
 }
-
-void ResetAppearance() { AppearanceTable = kStartValues; }

@@ -47,6 +47,3 @@ inline void SetAppearance(AppearanceIndex index, TextColour colour) {
 }
 
 uint8_t Appearance(AppearanceIndex index);
-
-// Back to the start values (a new program start).
-void ResetAppearance();

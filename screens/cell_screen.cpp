@@ -9,10 +9,15 @@ void CellScreen::Put(int row, int column, uint8_t character, uint8_t attribute) 
   cells_[static_cast<size_t>(row * console::kColumns + column)] = {character, attribute};
 }
 
+// Clipped once per call rather than per cell: painting fills and rules far more cells
+// than it writes one by one.
 void CellScreen::Fill(const CellRect& area, uint8_t character, uint8_t attribute) {
   const CellRect inside = area.Intersect(clip_);
+  if (inside.Empty()) return;
+  const console::Cell cell{character, attribute};
   for (int r = inside.row; r < inside.Bottom(); ++r) {
-    for (int c = inside.column; c < inside.Right(); ++c) Put(r, c, character, attribute);
+    console::Cell* at = &cells_[static_cast<size_t>(r * console::kColumns + inside.column)];
+    for (int c = 0; c < inside.width; ++c) at[c] = cell;
   }
 }
 
@@ -22,7 +27,7 @@ void CellScreen::Write(int row, int column, std::string_view text, uint8_t attri
 
 void CellScreen::HorizontalLine(int row, int column, int width, uint8_t character,
                                 uint8_t attribute) {
-  for (int i = 0; i < width; ++i) Put(row, column + i, character, attribute);
+  Fill({row, column, 1, width}, character, attribute);
 }
 
 void CellScreen::Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t attribute) {
@@ -31,10 +36,8 @@ void CellScreen::Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t
   const int right = area.Right() - 1;
   HorizontalLine(area.row, area.column, area.width, lines.horizontal, attribute);
   HorizontalLine(bottom, area.column, area.width, lines.horizontal, attribute);
-  for (int r = area.row; r <= bottom; ++r) {
-    Put(r, area.column, lines.vertical, attribute);
-    Put(r, right, lines.vertical, attribute);
-  }
+  Fill({area.row, area.column, area.height, 1}, lines.vertical, attribute);
+  Fill({area.row, right, area.height, 1}, lines.vertical, attribute);
   Put(area.row, area.column, lines.top_left, attribute);
   Put(area.row, right, lines.top_right, attribute);
   Put(bottom, area.column, lines.bottom_left, attribute);

@@ -19,6 +19,13 @@ struct CellRect {
   constexpr bool Contains(int at_row, int at_column) const {
     return at_row >= row && at_row < Bottom() && at_column >= column && at_column < Right();
   }
+  constexpr bool Empty() const { return height <= 0 || width <= 0; }
+  // Every cell of `other` lies in this rectangle (an empty one lies anywhere).
+  constexpr bool Covers(const CellRect& other) const {
+    return other.Empty() || (other.row >= row && other.column >= column &&
+                             other.Bottom() <= Bottom() && other.Right() <= Right());
+  }
+  constexpr bool Overlaps(const CellRect& other) const;
   // The rectangle one cell in from each side (a bordered area's inside).
   constexpr CellRect Inner() const {
     return {row + 1, column + 1, height > 2 ? height - 2 : 0, width > 2 ? width - 2 : 0};
@@ -32,6 +39,10 @@ constexpr CellRect CellRect::Intersect(const CellRect& other) const {
   const int bottom = Bottom() < other.Bottom() ? Bottom() : other.Bottom();
   const int right = Right() < other.Right() ? Right() : other.Right();
   return {top, left, bottom > top ? bottom - top : 0, right > left ? right - left : 0};
+}
+
+constexpr bool CellRect::Overlaps(const CellRect& other) const {
+  return !Intersect(other).Empty();
 }
 
 constexpr CellRect kWholeScreen{0, 0, console::kRows, console::kColumns};
@@ -56,6 +67,7 @@ constexpr uint8_t kSeparatorLeft = 0xC3;
 constexpr uint8_t kSeparatorRight = 0xB4;
 }  // namespace glyph
 
+// All zero at first, clip included: a new screen writes nowhere until its clip is set.
 class CellScreen {
  public:
   using Cells = std::array<console::Cell, console::kRows * console::kColumns>;
@@ -77,5 +89,5 @@ class CellScreen {
 
  private:
   Cells cells_{};
-  CellRect clip_ = kWholeScreen;
+  CellRect clip_{};
 };

@@ -1,9 +1,12 @@
 #include "screens/event_loop.h"
 
+#include "screens/facility_state.h"
 #include "screens/focus.h"
+#include "screens/forms.h"
 #include "screens/list_box.h"
 #include "screens/paint.h"
 #include "screens/system_menu.h"
+#include "screens/window_events.h"
 #include "screens/window_instance.h"
 
 namespace forms_detail {
@@ -35,7 +38,7 @@ int FindButton(const WindowInstance& window, uint16_t flag) {
 
 void MoveFocus(WindowInstance& window, FocusDirection direction) {
   const int next = NextFocusable(window, window.focus, direction);
-  if (next != kNoControl) window.focus = next;
+  if (next != kNoControl) FocusOn(window, next);
 }
 
 // The list box's own keys; false for a key it leaves to the window.
@@ -43,17 +46,21 @@ bool HandleListKey(WindowInstance& window, Key key) {
   ListItems* list = ListOf(window, window.focus);
   if (list == nullptr) return false;
   const int lines = VisibleLines(window, window.focus);
+  int to = 0;
   switch (key) {
     case Key::Up:
-    case Key::Left: MoveCurrent(*list, list->current - 1, lines); return true;
+    case Key::Left: to = list->current - 1; break;
     case Key::Down:
-    case Key::Right: MoveCurrent(*list, list->current + 1, lines); return true;
-    case Key::PageUp: MoveCurrent(*list, list->current - lines, lines); return true;
-    case Key::PageDown: MoveCurrent(*list, list->current + lines, lines); return true;
-    case Key::Home: MoveCurrent(*list, 0, lines); return true;
-    case Key::End: MoveCurrent(*list, list->count - 1, lines); return true;
+    case Key::Right: to = list->current + 1; break;
+    case Key::PageUp: to = list->current - lines; break;
+    case Key::PageDown: to = list->current + lines; break;
+    case Key::Home: to = 0; break;
+    case Key::End: to = list->count - 1; break;
     default: return false;
   }
+  MoveCurrent(*list, to, lines);
+  DamageControl(window, window.focus);
+  return true;
 }
 
 void HandleKey(WindowInstance& window, Key key, uint8_t modifiers) {
@@ -135,12 +142,14 @@ void PressOnList(WindowInstance& window, int control, int row, int column) {
     } else if (row > thumb_row) {
       ScrollView(*list, lines, lines);
     }
+    DamageControl(window, control);
     return;
   }
   if (!inside.Contains(row, column)) return;
   const int item = list->top + (row - inside.row);
   if (item >= list->count) return;
   list->current = item;
+  DamageControl(window, control);
   int16_t cancel = 0;
   RaiseEvent(*window.description, static_cast<uint8_t>(control), EventNumber::Click, cancel);
 }
@@ -162,7 +171,7 @@ void HandleMousePress(const console::InputEvent& event) {
   if (window.state == WindowState::Minimised) return;
   const int control = ControlAt(window, event.row, event.column);
   if (control == kNoControl || !IsEnabled(window, control)) return;
-  if (TakesFocus(window, control)) window.focus = control;
+  if (TakesFocus(window, control)) FocusOn(window, control);
   if (IsKind(window, control, ControlKind::PushButton)) window.pressed_button = control;
   if (IsKind(window, control, ControlKind::ListBox)) {
     PressOnList(window, control, event.row, event.column);
@@ -186,6 +195,7 @@ void HandleWheel(const console::InputEvent& event) {
   ListItems* list = ListOf(*window, control);
   if (list == nullptr || !IsKind(*window, control, ControlKind::ListBox)) return;
   ScrollView(*list, event.kind == EventKind::WheelUp ? -1 : 1, VisibleLines(*window, control));
+  DamageControl(*window, control);
 }
 
 }  // namespace
@@ -203,14 +213,21 @@ void HandleEvent(const console::InputEvent& event) {
     case EventKind::MouseRelease: HandleMouseRelease(event); break;
     case EventKind::WheelUp:
     case EventKind::WheelDown: HandleWheel(event); break;
-    case EventKind::MouseMove: return;
-    case EventKind::Resize: break;
+    case EventKind::MouseMove: break;
+    case EventKind::Resize: Facility().damage.AddEverything(); break;
   }
-  RepaintScreen();
 }
 
-void DispatchEvents(LoopCondition keep_going, const void* context) {
-  while (keep_going(context)) HandleEvent(console::WaitEvent());
+bool DispatchWhile::Holds() const {
+  return window_ != nullptr ? FindInstance(window_) != nullptr : LoadedWindowCount() > 0;
+}
+
+// Whatever the last event changed is on the screen before the next one is awaited.
+void DispatchEvents(DispatchWhile condition) {
+  while (condition.Holds()) {
+    ShowChanges();
+    HandleEvent(console::WaitEvent());
+  }
 }
 
 }  // namespace forms_detail

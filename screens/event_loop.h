@@ -1,13 +1,26 @@
 #pragma once
-// The facility's event dispatching: waits for the platform's next event and hands it to
-// the window that takes input, until the caller's condition no longer holds.
+// The facility's event dispatching: paints what changed, waits for the platform's next
+// event and hands it to the window that takes input, for as long as the loop's
+// condition holds.
 #include "platform/console.h"
+#include "screens/form_description.h"
 
 namespace forms_detail {
 
-using LoopCondition = bool (*)(const void* context);
+// How long a run of the event loop lasts: while any window is loaded (the start-up
+// window's loop), or while one window is (a modal window's loop).
+class DispatchWhile {
+ public:
+  static DispatchWhile AnyWindowLoaded() { return DispatchWhile(nullptr); }
+  static DispatchWhile Loaded(const WindowDescription& window) { return DispatchWhile(&window); }
+  bool Holds() const;
 
-void DispatchEvents(LoopCondition keep_going, const void* context);
+ private:
+  explicit DispatchWhile(const WindowDescription* window) : window_(window) {}
+  const WindowDescription* window_;  // null: any window
+};
+
+void DispatchEvents(DispatchWhile condition);
 void HandleEvent(const console::InputEvent& event);
 
 }  // namespace forms_detail

@@ -1,6 +1,8 @@
 #include "screens/focus.h"
 
+#include "screens/facility_state.h"
 #include "screens/label_layout.h"
+#include "screens/window_events.h"
 
 namespace forms_detail {
 
@@ -44,6 +46,16 @@ int NextInTabOrder(const WindowInstance& window, int from, FocusDirection direct
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// What shows the focus on a control: a list box marks its current item, the other
+// controls draw themselves anew.
+void DamageFocusCue(const WindowInstance& window, int control) {
+  if (const ListItems* list = ListOf(window, control)) {
+    DamageListItem(window, control, list->current);
+  } else {
+    DamageControl(window, control);
+  }
+}
+
 char AccessKeyOfControl(const WindowInstance& window, int control) {
   const ControlKind kind = window.Describe(control).kind;
   if (kind == ControlKind::ListBox || kind == ControlKind::Window) return 0;
@@ -69,9 +81,16 @@ int NextFocusable(const WindowInstance& window, int from, FocusDirection directi
   return NextInTabOrder(window, from, direction, [&](int i) { return TakesFocus(window, i); });
 }
 
+void FocusOn(WindowInstance& window, int control) {
+  if (control == window.focus) return;
+  if (window.focus != kNoControl) DamageFocusCue(window, window.focus);
+  window.focus = control;
+  if (control != kNoControl) DamageFocusCue(window, control);
+}
+
 void EnsureFocus(WindowInstance& window) {
   if (window.focus == kNoControl || !TakesFocus(window, window.focus)) {
-    window.focus = FirstFocusable(window);
+    FocusOn(window, FirstFocusable(window));
   }
 }
 
@@ -87,11 +106,11 @@ bool HandleAccessKey(WindowInstance& window, char letter) {
   for (int i = 1; i < window.control_count; ++i) same_letter += marks(i) ? 1 : 0;
 
   if (TakesFocus(window, found)) {
-    window.focus = found;
+    FocusOn(window, found);
   } else {
     // A label or frame cannot hold the focus: it goes on to the next control that can.
     const int next = NextFocusable(window, found, FocusDirection::Forward);
-    if (next != kNoControl) window.focus = next;
+    if (next != kNoControl) FocusOn(window, next);
   }
   if (window.Describe(found).kind == ControlKind::PushButton && same_letter == 1) {
     PressButton(window, found);

@@ -11,6 +11,8 @@ bool TakesFocus(const WindowInstance& window, int control);
 int FirstFocusable(const WindowInstance& window);
 // The next focusable control after `from` in tab order, wrapping round.
 int NextFocusable(const WindowInstance& window, int from, FocusDirection direction);
+// Moves the focus, marking what shows it on both controls for painting.
+void FocusOn(WindowInstance& window, int control);
 // Gives the focus to the first focusable control when nothing has it yet.
 void EnsureFocus(WindowInstance& window);
 // Alt with a letter: moves the focus to the control marking it, searching in tab order

@@ -12,6 +12,9 @@ enum class ControlKind : uint8_t {
   Frame = 7,
   Label = 9,
   ListBox = 10,
+  // A message box's text area: the description's text, broken into lines by the
+  // message-box rule, as long as the box's text may be.
+  MessageText = 100,
 };
 
 // Flags of a control description. Labels and frames never take the focus, whatever
@@ -25,8 +28,6 @@ enum ControlFlag : uint16_t {
   kMaximiseButton = 1 << 5,  // windows
   kEnterButton = 1 << 6,  // push buttons: pressed by Enter
   kEscButton = 1 << 7,  // push buttons: pressed by Esc
-  kSorted = 1 << 8,  // list boxes
-  kAutoSize = 1 << 9,  // labels
 };
 
 enum class WindowBorder : uint8_t {
@@ -40,21 +41,22 @@ enum class LabelAlignment : uint8_t { Left = 0, Right = 1, Centred = 2 };
 
 enum class WindowState : int16_t { Normal = 0, Minimised = 1, Maximised = 2 };
 
+// A control's number is its index in its window's list; tables of descriptions are
+// written with designated initialisers, one field by name, the defaults left out.
 struct ControlDescription {
-  uint8_t number;
-  ControlKind kind;
-  uint8_t container;  // number of the window (0) or of the frame the control lies in
+  ControlKind kind{};
+  uint8_t container = 0;  // number of the window (0) or of the frame the control lies in
   // Cells counted from the top-left cell of the container's inside (for a window: of
   // the screen). Height and width include the control's own border.
-  uint8_t row, column, height, width;
+  uint8_t row = 0, column = 0, height = 0, width = 0;
   // A control's place in the focus order; for the window, its window state.
-  uint8_t tab_position_or_state;
-  uint8_t back_colour, fore_colour;  // push buttons have no fore colour (0)
-  uint16_t flags;
-  std::string_view name;
-  std::string_view text;  // caption or label text; "&" marks the access key, "&&" is "&"
-  uint8_t border_style;  // windows: WindowBorder; labels: 0 none
-  LabelAlignment alignment;  // labels only
+  uint8_t tab_position_or_state = 0;
+  uint8_t back_colour = 0, fore_colour = 0;  // push buttons have no fore colour (0)
+  uint16_t flags = 0;
+  std::string_view name{};
+  std::string_view text{};  // caption or label text; "&" marks the access key, "&&" is "&"
+  uint8_t border_style = 0;  // windows: WindowBorder; labels: 0 none
+  LabelAlignment alignment = LabelAlignment::Left;  // labels only
 };
 
 enum class EventNumber : uint8_t {
@@ -75,5 +77,4 @@ struct EventBinding {
 struct WindowDescription {
   std::span<const ControlDescription> controls;
   std::span<const EventBinding> bindings;
-  std::string_view Name() const { return controls[0].name; }
 };

@@ -2,109 +2,27 @@
 
 #include "platform/console.h"
 #include "screens/event_loop.h"
+#include "screens/facility_state.h"
 #include "screens/focus.h"
-#include "screens/message_box_text.h"
+#include "screens/list_box.h"
 #include "screens/paint.h"
 #include "screens/system_menu.h"
+#include "screens/window_events.h"
 #include "screens/window_instance.h"
 
 namespace forms_detail {
 
 namespace {
-FacilityState TheState;
-
 bool IsCaptionOrLabel(ControlKind kind) { return kind != ControlKind::ListBox; }
 }  // namespace
-
-// Reached through one call rather than by name: the real-mode compiler cannot address a
-// large static object by name with a variable index.
-[[gnu::noinline]] FacilityState& Facility() { return TheState; }
-
-WindowInstance* FindInstance(const WindowDescription* window) {
-  if (window == nullptr) return nullptr;
-  for (WindowInstance& instance : Facility().windows) {
-    if (instance.description == window) return &instance;
-  }
-  return nullptr;
-}
-
-WindowInstance* FindInstance(const WindowDescription& window) { return FindInstance(&window); }
-
-WindowInstance* ActiveWindow() {
-  WindowInstance* front = nullptr;
-  for (WindowInstance& instance : Facility().windows) {
-    if (instance.description == nullptr || !instance.visible) continue;
-    if (front == nullptr || instance.activation > front->activation) front = &instance;
-  }
-  return front;
-}
-
-WindowInstance* InputWindow() {
-  if (Facility().modal_depth > 0) {
-    WindowInstance* modal = FindInstance(Facility().modal[static_cast<size_t>(Facility().modal_depth - 1)]);
-    return modal != nullptr && modal->visible ? modal : nullptr;
-  }
-  return ActiveWindow();
-}
-
-bool HasBorder(const WindowInstance& window) {
-  return window.Describe(0).border_style != static_cast<uint8_t>(WindowBorder::None);
-}
-
-bool HasSystemMenu(const WindowInstance& window) {
-  return HasBorder(window) && (window.controls[0].flags & kSystemMenuBox) != 0;
-}
-
-CellRect WindowRect(const WindowInstance& window) {
-  if (window.state == WindowState::Maximised) return kWholeScreen;
-  const ControlDescription& d = window.Describe(0);
-  if (window.state == WindowState::Minimised) return {d.row, d.column, 1, d.width};
-  return {d.row, d.column, d.height, d.width};
-}
-
-CellRect WindowInside(const WindowInstance& window) {
-  const CellRect rect = WindowRect(window);
-  return HasBorder(window) ? rect.Inner() : rect;
-}
-
-CellRect ContainerInside(const WindowInstance& window, int control) {
-  const int container = window.Describe(control).container;
-  if (container <= 0 || container >= window.control_count || container == control ||
-      window.Describe(container).kind != ControlKind::Frame) {
-    return WindowInside(window);
-  }
-  return ControlRect(window, container).Inner().Intersect(ContainerInside(window, container));
-}
-
-CellRect ControlRect(const WindowInstance& window, int control) {
-  if (control == 0) return WindowRect(window);
-  const ControlDescription& d = window.Describe(control);
-  const CellRect container = ContainerInside(window, control);
-  return {container.row + d.row, container.column + d.column, d.height, d.width};
-}
-
-CellRect SystemMenuBoxRect(const WindowInstance& window) {
-  const CellRect rect = WindowRect(window);
-  return {rect.row, rect.column + 1, 1, 3};
-}
-
-bool IsShown(const WindowInstance& window, int control) {
-  if ((window.controls[static_cast<size_t>(control)].flags & kVisible) == 0) return false;
-  const int container = window.Describe(control).container;
-  if (container > 0 && container < window.control_count && container != control) {
-    return IsShown(window, container);
-  }
-  return true;
-}
-
-bool IsEnabled(const WindowInstance& window, int control) {
-  return (window.controls[static_cast<size_t>(control)].flags & kEnabled) != 0;
-}
 
 void Activate(WindowInstance& window) {
   FacilityState& state = Facility();
   if (window.activation == 0 || window.activation != state.last_activation) {
+    // The frames and title bars of the window that was in front and of this one change.
+    if (WindowInstance* front = ActiveWindow()) DamageWindow(*front);
     window.activation = ++state.last_activation;
+    DamageWindow(window);
   }
   EnsureFocus(window);
 }
@@ -126,12 +44,6 @@ void PressButton(const WindowInstance& window, int control) {
   const WindowDescription& description = *window.description;
   int16_t cancel = 0;
   RaiseEvent(description, static_cast<uint8_t>(control), EventNumber::Click, cancel);
-}
-
-ListItems* ListOf(WindowInstance& window, int control) {
-  if (control < 0 || control >= window.control_count) return nullptr;
-  const int list = window.controls[static_cast<size_t>(control)].list;
-  return list == kNoList ? nullptr : &Facility().lists[static_cast<size_t>(list)];
 }
 
 namespace {
@@ -157,6 +69,7 @@ void ClearInstance(WindowInstance& window) {
 void TakeScreenWhenFirstVisible() {
   if (Facility().screen_taken) return;
   Facility().screen_taken = true;
+  Facility().damage.AddEverything();
   console::TakeScreen();
 }
 
@@ -222,12 +135,6 @@ void RemoveFromModal(const WindowDescription* window) {
   Facility().modal_depth = kept;
 }
 
-bool StillLoaded(const void* window) {
-  return FindInstance(static_cast<const WindowDescription*>(window)) != nullptr;
-}
-
-bool AnyWindowLoaded(const void* /*unused*/) { return LoadedWindowCount() > 0; }
-
 ControlState* FindControl(const WindowDescription& window, uint8_t control) {
   WindowInstance* instance = FindInstance(window);
   if (instance == nullptr || control >= instance->control_count) return nullptr;
@@ -258,7 +165,7 @@ void RunStartupWindow(const WindowDescription& window) {
   if (instance != nullptr && !instance->visible && (window.controls[0].flags & kVisible) != 0) {
     ShowWindow(window, Modality::Modeless);
   }
-  DispatchEvents(AnyWindowLoaded, nullptr);
+  DispatchEvents(DispatchWhile::AnyWindowLoaded());
   EndProgram();
 }
 
@@ -266,27 +173,32 @@ void ShowWindow(const WindowDescription& window, Modality modality) {
   LoadWindow(window);
   WindowInstance* instance = FindInstance(window);
   if (instance == nullptr) return;  // no room, or its load event unloaded it again
-  instance->visible = true;
+  if (!instance->visible) {
+    instance->visible = true;
+    DamageWindow(*instance);
+  }
   TakeScreenWhenFirstVisible();
   Activate(*instance);
-  RepaintScreen();
+  ShowChanges();
   if (modality == Modality::Modeless) return;
 
   if (Facility().modal_depth < static_cast<int>(Facility().modal.size())) {
     Facility().modal[static_cast<size_t>(Facility().modal_depth++)] = &window;
   }
-  DispatchEvents(StillLoaded, &window);
+  DispatchEvents(DispatchWhile::Loaded(window));
   RemoveFromModal(&window);
   if (WindowInstance* next = InputWindow()) Activate(*next);
-  RepaintScreen();
+  ShowChanges();
 }
 
 void HideWindow(const WindowDescription& window) {
   WindowInstance* instance = FindInstance(window);
   if (instance == nullptr || !instance->visible) return;
+  DamageWindow(*instance);
   instance->visible = false;
   CloseSystemMenu();
-  RepaintScreen();
+  if (WindowInstance* front = ActiveWindow()) DamageWindow(*front);  // now in front
+  ShowChanges();
   ReleaseScreenWhenNoneVisible();
 }
 
@@ -301,9 +213,11 @@ void UnloadWindow(const WindowDescription& window) {
   instance->unloading = false;
   if (cancel != 0) return;
   CloseSystemMenu();
+  DamageWindow(*instance);
   Discard(*instance);
+  if (WindowInstance* front = ActiveWindow()) DamageWindow(*front);  // now in front
   if (WindowInstance* next = InputWindow()) Activate(*next);
-  RepaintScreen();
+  ShowChanges();
   ReleaseScreenWhenNoneVisible();
 }
 
@@ -311,8 +225,10 @@ FormsResult SetWindowState(const WindowDescription& window, int16_t state) {
   if (state < 0 || state > 2) return FormsResult::InvalidValue;
   WindowInstance* instance = FindInstance(window);
   if (instance == nullptr) return FormsResult::Done;
+  DamageWindow(*instance);
   instance->state = static_cast<WindowState>(state);
-  if (instance->visible) RepaintScreen();
+  DamageWindow(*instance);
+  ShowChanges();
   return FormsResult::Done;
 }
 
@@ -331,10 +247,15 @@ FormsResult ResetScreenMode() {
 void EndProgram() { console::EndProcess(0); }
 
 void SetControlText(const WindowDescription& window, uint8_t control, std::string_view text) {
-  ControlState* state = FindControl(window, control);
-  if (state == nullptr) return;
-  state->text.Assign(text);
-  if (IsCaptionOrLabel(window.controls[control].kind)) RepaintScreen();
+  WindowInstance* instance = FindInstance(window);
+  if (instance == nullptr || control >= instance->control_count) return;
+  ControlText& shown = instance->controls[control].text;
+  if (shown.View() == text.substr(0, ControlText::capacity())) return;  // nothing changes
+  shown.Assign(text);
+  if (IsCaptionOrLabel(window.controls[control].kind)) {
+    DamageControl(*instance, control);
+    ShowChanges();
+  }
 }
 
 std::string_view GetControlText(const WindowDescription& window, uint8_t control) {
@@ -347,8 +268,17 @@ void AddListItem(const WindowDescription& window, uint8_t list_box, std::string_
   if (instance == nullptr) return;
   ListItems* list = ListOf(*instance, list_box);
   if (list == nullptr || list->count >= static_cast<int>(list->items.size())) return;
+  const int lines = ControlRect(*instance, list_box).Inner().height;
+  const bool bar_before = ShowsScrollBar(*list, lines);
+  const int thumb_before = ScrollThumbOffset(*list, lines);
   list->items[static_cast<size_t>(list->count++)].Assign(text);
-  RepaintScreen();
+  // The new item's line, when the view reaches it, and the scroll bar when it appears or
+  // its thumb moves: an item added below the view changes nothing on the screen.
+  DamageListItem(*instance, list_box, list->count - 1);
+  if (ShowsScrollBar(*list, lines) != bar_before || ScrollThumbOffset(*list, lines) != thumb_before) {
+    DamageScrollBar(*instance, list_box);
+  }
+  ShowChanges();
 }
 
 int LoadedWindowCount() {
@@ -397,19 +327,4 @@ int ListTopItem(const WindowDescription& window, uint8_t list_box) {
   if (instance == nullptr) return -1;
   const ListItems* list = ListOf(*instance, list_box);
   return list == nullptr ? -1 : list->top;
-}
-
-void ResetFormsFacility() {
-  CloseSystemMenu();
-  ResetMessageBoxState();
-  for (WindowInstance& window : Facility().windows) ClearInstance(window);
-  for (ListItems& list : Facility().lists) {
-    list.in_use = false;
-    list.count = 0;
-    list.top = 0;
-    list.current = 0;
-  }
-  Facility().modal_depth = 0;
-  Facility().last_activation = 0;
-  Facility().screen_taken = false;
 }

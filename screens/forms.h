@@ -53,5 +53,6 @@ int FocusedControl(const WindowDescription& window);
 // The first item a list box shows, or -1.
 int ListTopItem(const WindowDescription& window, uint8_t list_box);
 
-// Back to a new program start: no window loaded, the screen not taken.
+// Back to a new program start: no window loaded, no menu or box open, the appearance at
+// its start values, the screen not taken. The facility's whole state, in one reset.
 void ResetFormsFacility();

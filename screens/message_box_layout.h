@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "screens/cell_screen.h"
+#include "screens/text_wrap.h"
 
 namespace message_box_layout {
 constexpr int kMaxTextWidth = console::kColumns - 4;  // 76
-constexpr int kMaxTextLines = console::kRows - 7;     // 18
+constexpr int kMaxTextLines = kMaxWrappedLines;       // 18
 constexpr int kMinTextWidth = 10;                     // the "OK" button's width
 constexpr int kButtonWidth = 10;
 constexpr int kButtonHeight = 3;

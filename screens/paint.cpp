@@ -1,26 +1,49 @@
 #include "screens/paint.h"
 
 #include <algorithm>
-#include <utility>
 #include <array>
 
+#include "platform/console.h"
 #include "screens/appearance.h"
+#include "screens/facility_state.h"
 #include "screens/label_layout.h"
 #include "screens/list_box.h"
-#include "screens/message_box_text.h"
-#include "screens/system_menu.h"
+#include "screens/menu_state.h"
+#include "screens/text_wrap.h"
 #include "screens/window_instance.h"
 
 namespace {
 
 using namespace forms_detail;
 
-CellScreen Screen;
-
 // Nothing of the facility's covers these cells: plain light grey on black.
 constexpr uint8_t kDesktopAttribute = MakeAttribute(0, 7);
 
 uint8_t Colour(AppearanceIndex index) { return Appearance(index); }
+
+// Whether some cell lies in all three rectangles.
+bool AllOverlap(const CellRect& a, const CellRect& b, const CellRect& c) {
+  const int top = std::max({a.row, b.row, c.row});
+  const int bottom = std::min({a.Bottom(), b.Bottom(), c.Bottom()});
+  const int left = std::max({a.column, b.column, c.column});
+  const int right = std::min({a.Right(), b.Right(), c.Right()});
+  return top < bottom && left < right;
+}
+
+// Narrows the screen's clip to `area` for as long as it lives, then puts it back.
+class ClipWithin {
+ public:
+  ClipWithin(CellScreen& screen, const CellRect& area) : screen_(screen), outer_(screen.Clip()) {
+    screen.SetClip(area.Intersect(outer_));
+  }
+  ~ClipWithin() { screen_.SetClip(outer_); }
+  ClipWithin(const ClipWithin&) = delete;
+  ClipWithin& operator=(const ClipWithin&) = delete;
+
+ private:
+  CellScreen& screen_;
+  const CellRect outer_;
+};
 
 uint8_t Background(const ControlDescription& d) { return d.back_colour; }
 
@@ -70,13 +93,12 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, bool activ
   int column = bar.column + (bar.width - caption.length) / 2;
   column = std::max(column, first_free);
   // A caption longer than the bar, blanks around it included, stays within the bar.
-  screen.SetClip(bar.Intersect(screen.Clip()));
+  const ClipWithin within(screen, bar);
   if (!active) {
     screen.Put(rect.row, column - 1, ' ', caption_attribute);
     screen.Put(rect.row, column + caption.length, ' ', caption_attribute);
   }
   WriteCaption(screen, rect.row, column, caption, caption_attribute);
-  screen.ClearClip();
 }
 
 // Clears a frame or list box to its colours and draws its single-line border; returns
@@ -109,8 +131,7 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
   screen.Fill(rect, ' ', attribute);
   const LabelLayout layout = LayOutLabel(window.controls[static_cast<size_t>(control)].text,
                                          d.width, d.height, d.alignment);
-  const CellRect outer = screen.Clip();
-  screen.SetClip(rect.Intersect(outer));
+  const ClipWithin within(screen, rect);
   for (int i = 0; i < layout.line_count; ++i) {
     const LabelLine& line = layout.lines[static_cast<size_t>(i)];
     for (int c = 0; c < line.length; ++c) {
@@ -119,7 +140,6 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
                  c == line.access_key_at ? access : attribute);
     }
   }
-  screen.SetClip(outer);
 }
 
 void PaintButton(CellScreen& screen, const WindowInstance& window, int control) {
@@ -142,34 +162,33 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control) 
   const ShownCaption caption = ShowCaption(window.controls[static_cast<size_t>(control)].text);
   const int row = rect.row + rect.height / 2;
   const int column = inner.column + std::max(0, (inner.width - caption.length) / 2);
-  const CellRect outer = screen.Clip();
-  screen.SetClip(inner.Intersect(outer));
+  const ClipWithin within(screen, inner);
   WriteCaption(screen, row, column, caption, caption_attribute);
-  screen.SetClip(outer);
 }
 
 void PaintListBox(CellScreen& screen, const WindowInstance& window, int control) {
   const ControlDescription& d = window.Describe(control);
   const CellRect rect = ControlRect(window, control);
   const uint8_t attribute = PaintBorderedControl(screen, window, control, rect);
-  const auto* list = ListOf(const_cast<WindowInstance&>(window), control);
+  const ListItems* list = ListOf(window, control);
   if (list == nullptr) return;
 
   const CellRect inside = rect.Inner();
-  const CellRect outer = screen.Clip();
-  screen.SetClip(inside.Intersect(outer));
-  const bool focused = window.focus == control;
-  for (int line = 0; line < inside.height; ++line) {
-    const int item = list->top + line;
-    if (item >= list->count) break;
-    const bool current = focused && item == list->current;
-    const uint8_t item_attribute =
-        current ? MakeAttribute(d.fore_colour, Background(d)) : attribute;
-    if (current) screen.Fill({inside.row + line, inside.column, 1, inside.width}, ' ', item_attribute);
-    screen.Write(inside.row + line, inside.column, list->items[static_cast<size_t>(item)],
-                 item_attribute);
+  {
+    const ClipWithin within(screen, inside);
+    const CellRect lines = screen.Clip();  // only the lines the clip reaches are drawn
+    const bool focused = window.focus == control;
+    for (int line = lines.row - inside.row; line < lines.Bottom() - inside.row; ++line) {
+      const int item = list->top + line;
+      if (item >= list->count) break;
+      const bool current = focused && item == list->current;
+      const uint8_t item_attribute =
+          current ? MakeAttribute(d.fore_colour, Background(d)) : attribute;
+      if (current) screen.Fill({inside.row + line, inside.column, 1, inside.width}, ' ', item_attribute);
+      screen.Write(inside.row + line, inside.column, list->items[static_cast<size_t>(item)],
+                   item_attribute);
+    }
   }
-  screen.SetClip(outer);
 
   // The scroll bar stands in the right border line once the items do not all fit.
   if (!ShowsScrollBar(*list, inside.height)) return;
@@ -181,6 +200,91 @@ void PaintListBox(CellScreen& screen, const WindowInstance& window, int control)
   }
   screen.Put(inside.row + 1 + ScrollThumbOffset(*list, inside.height), bar_column,
              glyph::kScrollThumb, attribute);
+}
+
+// A message box's text area: the description's text, which may be longer than a
+// control's own text, broken by the message-box rule at the area's width.
+void PaintMessageText(CellScreen& screen, const WindowInstance& window, int control) {
+  const ControlDescription& d = window.Describe(control);
+  const CellRect rect = ControlRect(window, control);
+  const uint8_t attribute = MakeAttribute(Background(d), d.fore_colour);
+  screen.Fill(rect, ' ', attribute);
+  const WrappedText wrapped = WrapText(d.text, rect.width);
+  const ClipWithin within(screen, rect);
+  for (int i = 0; i < wrapped.line_count; ++i) {
+    screen.Write(rect.row + i, rect.column, wrapped.lines[static_cast<size_t>(i)], attribute);
+  }
+}
+
+void PaintControl(CellScreen& screen, const WindowInstance& window, int control) {
+  switch (window.Describe(control).kind) {
+    case ControlKind::Frame: PaintFrameControl(screen, window, control); break;
+    case ControlKind::Label: PaintLabel(screen, window, control); break;
+    case ControlKind::PushButton: PaintButton(screen, window, control); break;
+    case ControlKind::ListBox: PaintListBox(screen, window, control); break;
+    case ControlKind::MessageText: PaintMessageText(screen, window, control); break;
+    case ControlKind::Window: break;
+  }
+}
+
+void PaintSystemMenu(CellScreen& screen, const MenuState& menu) {
+  const uint8_t back = Colour(AppearanceIndex::MenuBackground);
+  const uint8_t fore = Colour(AppearanceIndex::MenuForeground);
+  const uint8_t normal = MakeAttribute(back, fore);
+  screen.Fill(menu.rect, ' ', normal);
+  screen.Box(menu.rect, glyph::kSingle, normal);
+  const CellRect inside = menu.rect.Inner();
+  for (size_t i = 0; i < kMenuEntries.size(); ++i) {
+    const MenuEntry& entry = kMenuEntries[i];
+    const int row = inside.row + static_cast<int>(i);
+    if (entry.caption.empty()) {  // a separator
+      screen.HorizontalLine(row, inside.column, inside.width, glyph::kSingle.horizontal, normal);
+      screen.Put(row, menu.rect.column, glyph::kSeparatorLeft, normal);
+      screen.Put(row, menu.rect.Right() - 1, glyph::kSeparatorRight, normal);
+      continue;
+    }
+    const bool highlighted = static_cast<int>(i) == menu.highlighted;
+    uint8_t attribute =
+        entry.enabled ? normal : MakeAttribute(back, Colour(AppearanceIndex::DisabledForeground));
+    if (highlighted) attribute = MakeAttribute(fore, back);
+    screen.Fill({row, inside.column, 1, inside.width}, ' ', attribute);
+    const ShownCaption caption = ShowCaption(entry.caption);
+    for (int c = 0; c < caption.length; ++c) {
+      uint8_t cell = attribute;
+      if (entry.enabled && c == caption.access_key_at) {
+        cell = MakeAttribute(static_cast<uint8_t>(attribute >> 4),
+                             Colour(AppearanceIndex::AccessKeyForeground));
+      }
+      screen.Put(row, inside.column + 1 + c,
+                 static_cast<uint8_t>(caption.chars[static_cast<size_t>(c)]), cell);
+    }
+    screen.Write(row, inside.Right() - 1 - static_cast<int>(entry.shortcut.size()), entry.shortcut,
+                 attribute);
+  }
+}
+
+// Repaints one damaged area: from the front-most window that covers all of it (or the
+// bare screen when none does) up to the front, then the open menu, all within the area.
+void PaintArea(CellScreen& screen, const CellRect& area,
+               const std::array<const WindowInstance*, capacity::kLoadedWindows>& order,
+               int count, const WindowInstance* active) {
+  screen.SetClip(area);
+  int first = 0;
+  bool bare = true;
+  for (int i = count - 1; i >= 0; --i) {
+    if (WindowRect(*order[static_cast<size_t>(i)]).Covers(area)) {
+      first = i;
+      bare = false;
+      break;
+    }
+  }
+  if (bare) screen.Fill(area, ' ', kDesktopAttribute);
+  for (int i = first; i < count; ++i) {
+    const WindowInstance& window = *order[static_cast<size_t>(i)];
+    if (WindowRect(window).Overlaps(area)) PaintWindow(screen, window, &window == active);
+  }
+  const MenuState& menu = Facility().menu;
+  if (menu.owner != nullptr && menu.rect.Overlaps(area)) PaintSystemMenu(screen, menu);
 }
 
 }  // namespace
@@ -198,53 +302,44 @@ void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) 
                                                  Colour(AppearanceIndex::FrameForeground))
                                  : own;
     screen.Box(rect, active && double_line ? glyph::kDouble : glyph::kSingle, frame);
-    PaintTitleLine(screen, window, active);
+    if (screen.Clip().Overlaps({rect.row, rect.column, 1, rect.width})) {
+      PaintTitleLine(screen, window, active);
+    }
   }
   if (window.state == WindowState::Minimised) return;
 
-  if (IsMessageBox(window)) PaintMessageBoxText(screen, window);
-  // Containers first: a frame's controls are painted over it.
+  // Containers first: a frame's controls are painted over it. Only the controls that
+  // reach into the clip are painted at all; on a 386, finding them is most of what
+  // painting a small change costs, so a control placed in the window itself is found
+  // from the window's inside, worked out once.
+  const CellRect window_inside = WindowInside(window);
+  const CellRect clip = screen.Clip();
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 1; i < window.control_count; ++i) {
-      const bool is_frame = window.Describe(i).kind == ControlKind::Frame;
-      if (is_frame != (pass == 0) || !IsShown(window, i)) continue;
-      screen.SetClip(ContainerInside(window, i));
-      switch (window.Describe(i).kind) {
-        case ControlKind::Frame: PaintFrameControl(screen, window, i); break;
-        case ControlKind::Label: PaintLabel(screen, window, i); break;
-        case ControlKind::PushButton: PaintButton(screen, window, i); break;
-        case ControlKind::ListBox: PaintListBox(screen, window, i); break;
-        case ControlKind::Window: break;
-      }
-      screen.ClearClip();
+      const ControlDescription& c = window.Describe(i);
+      if ((c.kind == ControlKind::Frame) != (pass == 0)) continue;
+      const CellRect inside = c.container == 0 ? window_inside : ContainerInside(window, i);
+      const CellRect place{inside.row + c.row, inside.column + c.column, c.height, c.width};
+      if (!AllOverlap(place, inside, clip) || !IsShown(window, i)) continue;
+      const ClipWithin within(screen, inside);
+      PaintControl(screen, window, i);
     }
   }
+}
+
+void ShowChanges() {
+  FacilityState& state = Facility();
+  if (!state.screen_taken) {
+    state.damage.Clear();  // everything is painted anew when the screen is taken
+    return;
+  }
+  if (state.damage.Empty()) return;
+  std::array<const WindowInstance*, capacity::kLoadedWindows> order{};
+  const int count = VisibleWindowsBackToFront(order);
+  const WindowInstance* active = ActiveWindow();
+  for (const CellRect& area : state.damage.Areas()) PaintArea(state.screen, area, order, count, active);
+  state.damage.Clear();
+  console::ShowScreen(state.screen.AllCells().data());
 }
 
 }  // namespace forms_detail
-
-void RepaintScreen() {
-  FacilityState& state = Facility();
-  if (!state.screen_taken) return;
-  Screen.ClearClip();
-  Screen.Clear(kDesktopAttribute);
-
-  // Back to front by activation.
-  std::array<const WindowInstance*, capacity::kLoadedWindows> order{};
-  size_t count = 0;
-  for (const WindowInstance& window : state.windows) {
-    if (window.description != nullptr && window.visible) order[count++] = &window;
-  }
-  // Bottom to top by when each was last made active; a handful at most, so insertion order.
-  for (size_t i = 1; i < count; ++i) {
-    for (size_t j = i; j > 0 && order[j]->activation < order[j - 1]->activation; --j) {
-      std::swap(order[j], order[j - 1]);
-    }
-  }
-  const WindowInstance* active = ActiveWindow();
-  for (size_t i = 0; i < count; ++i) PaintWindow(Screen, *order[i], order[i] == active);
-  PaintSystemMenu(Screen);
-  console::ShowScreen(Screen.AllCells().data());
-}
-
-const CellScreen& PaintedScreen() { return Screen; }

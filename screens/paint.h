@@ -1,15 +1,17 @@
 #pragma once
-// Painting the facility's windows into the cell screen and handing it to the platform.
+// Painting: the damaged parts of the screen redrawn from the facility's state, back to
+// front and clipped to the damage, then handed to the platform. It reads the windows,
+// the open menu and the appearance, and changes nothing but the screen and the damage.
 #include "screens/cell_screen.h"
-
-// Paints every visible window, back to front, and the open system menu, then shows the
-// screen. Does nothing while the facility does not hold the screen.
-void RepaintScreen();
-
-// The screen as last painted (for the facility's own use and its tests).
-const CellScreen& PaintedScreen();
 
 namespace forms_detail {
 struct WindowInstance;
+
+// Paints what was damaged into the facility's screen and, when anything was, shows the
+// screen: the one place where painted cells reach the platform. While the facility does
+// not hold the screen the damage is dropped (taking the screen damages all of it).
+void ShowChanges();
+
+// One window, whole as far as the screen's clip reaches.
 void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active);
 }  // namespace forms_detail

@@ -31,50 +31,102 @@ constexpr uint8_t VesaVersion = 20;
 
 namespace vovudov_form_detail {
 constexpr uint16_t kShown = kVisible | kEnabled;
-
-constexpr ControlDescription Label(uint8_t number, std::string_view name, uint8_t row,
-                                   uint8_t column, uint8_t width, std::string_view text,
-                                   uint8_t tab_position) {
-  return {number, ControlKind::Label, 0, row, column, 1, width, tab_position, 1, 7,
-          kShown, name, text, 0, LabelAlignment::Left};
-}
-
-constexpr ControlDescription Button(uint8_t number, std::string_view name, uint8_t row,
-                                    std::string_view caption, uint8_t tab_position,
-                                    uint16_t extra_flags) {
-  return {number, ControlKind::PushButton, 0, row, 67, 3, 10, tab_position, 1, 0,
-          static_cast<uint16_t>(kShown | kTabStop | extra_flags), name, caption, 0,
-          LabelAlignment::Left};
-}
 }  // namespace vovudov_form_detail
 
+// Every control is visible and enabled; labels and the list box are light grey on blue,
+// the buttons on blue.
 inline constexpr std::array<ControlDescription, 21> kVovudovControls = [] {
   using namespace vovudov_form_detail;
   return std::array<ControlDescription, 21>{{
-      {0, ControlKind::Window, 0, 11, 0, 25, 80, 0, 1, 7,
-       static_cast<uint16_t>(kShown | kSystemMenuBox), "Vovudov", "ZOR System Diagnosis",
-       static_cast<uint8_t>(WindowBorder::FixedDouble), LabelAlignment::Left},
-      Label(1, "Label1", 1, 16, 9, "CPU Type:", 0),
-      Label(2, "Label3", 4, 4, 21, "Free Extended Memory:", 1),
-      Label(3, "Label4", 2, 13, 12, "XMS Version:", 2),
-      Label(4, "Label5", 3, 2, 23, "Memory Manager Version:", 3),
-      Label(5, "Label6", 9, 10, 15, "VESA Driver ID:", 4),
-      Label(6, "Label7", 10, 5, 20, "VESA Driver Version:", 5),
+      {.kind = ControlKind::Window, .row = 11, .column = 0, .height = 25, .width = 80,
+       .tab_position_or_state = 0, .back_colour = 1, .fore_colour = 7,
+       .flags = kShown | kSystemMenuBox, .name = "Vovudov", .text = "ZOR System Diagnosis",
+       .border_style = static_cast<uint8_t>(WindowBorder::FixedDouble)},
+      {.kind = ControlKind::Label, .row = 1, .column = 16, .height = 1, .width = 9,
+       .tab_position_or_state = 0, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label1", .text = "CPU Type:"},
+      {.kind = ControlKind::Label, .row = 4, .column = 4, .height = 1, .width = 21,
+       .tab_position_or_state = 1, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label3", .text = "Free Extended Memory:"},
+      {.kind = ControlKind::Label, .row = 2, .column = 13, .height = 1, .width = 12,
+       .tab_position_or_state = 2, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label4", .text = "XMS Version:"},
+      {.kind = ControlKind::Label, .row = 3, .column = 2, .height = 1, .width = 23,
+       .tab_position_or_state = 3, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label5", .text = "Memory Manager Version:"},
+      {.kind = ControlKind::Label, .row = 9, .column = 10, .height = 1, .width = 15,
+       .tab_position_or_state = 4, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label6", .text = "VESA Driver ID:"},
+      {.kind = ControlKind::Label, .row = 10, .column = 5, .height = 1, .width = 20,
+       .tab_position_or_state = 5, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label7", .text = "VESA Driver Version:"},
       // Deliberately "Availible": screens are compared cell for cell, so the caption stays.
-      Label(7, "Label8", 13, 3, 31, "Availible Hi-Color VESA Modes:", 6),
-      {8, ControlKind::ListBox, 0, 14, 1, 9, 77, 7, 1, 7,
-       static_cast<uint16_t>(kShown | kTabStop), "List1", "", 0, LabelAlignment::Left},
-      Button(9, "Command1", 7, "E&xit", 9, kEnterButton),
-      Label(10, "Label10", 6, 4, 21, "Mouse Driver Version:", 8),
-      Button(11, "Command2", 10, "&About", 10, 0),
-      Label(12, "Label9", 7, 4, 21, "Voyetra Audio Driver:", 11),
-      Label(13, "CPU", 1, 26, 22, "unknown", 12),
-      Label(14, "XMSVersion", 2, 26, 40, "?.??", 13),
-      Label(15, "MemManVer", 3, 26, 34, "?.??", 14),
-      Label(16, "FreeMem", 4, 26, 41, "?????????", 15),
-      Label(17, "MouseVer", 6, 26, 41, "?.??", 16),
-      Label(18, "VmpDriver", 7, 26, 41, "unknown", 17),
-      Label(19, "VesaDriver", 9, 26, 40, "unknown", 18),
-      Label(20, "VesaVersion", 10, 26, 40, "?.??", 19),
+      {.kind = ControlKind::Label, .row = 13, .column = 3, .height = 1, .width = 31,
+       .tab_position_or_state = 6, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label8", .text = "Availible Hi-Color VESA Modes:"},
+      {.kind = ControlKind::ListBox, .row = 14, .column = 1, .height = 9, .width = 77,
+       .tab_position_or_state = 7, .back_colour = 1, .fore_colour = 7,
+       .flags = kShown | kTabStop, .name = "List1"},
+      {.kind = ControlKind::PushButton, .row = 7, .column = 67, .height = 3, .width = 10,
+       .tab_position_or_state = 9, .back_colour = 1,
+       .flags = kShown | kTabStop | kEnterButton, .name = "Command1", .text = "E&xit"},
+      {.kind = ControlKind::Label, .row = 6, .column = 4, .height = 1, .width = 21,
+       .tab_position_or_state = 8, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label10", .text = "Mouse Driver Version:"},
+      {.kind = ControlKind::PushButton, .row = 10, .column = 67, .height = 3, .width = 10,
+       .tab_position_or_state = 10, .back_colour = 1,
+       .flags = kShown | kTabStop, .name = "Command2", .text = "&About"},
+      {.kind = ControlKind::Label, .row = 7, .column = 4, .height = 1, .width = 21,
+       .tab_position_or_state = 11, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "Label9", .text = "Voyetra Audio Driver:"},
+      {.kind = ControlKind::Label, .row = 1, .column = 26, .height = 1, .width = 22,
+       .tab_position_or_state = 12, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "CPU", .text = "unknown"},
+      {.kind = ControlKind::Label, .row = 2, .column = 26, .height = 1, .width = 40,
+       .tab_position_or_state = 13, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "XMSVersion", .text = "?.??"},
+      {.kind = ControlKind::Label, .row = 3, .column = 26, .height = 1, .width = 34,
+       .tab_position_or_state = 14, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "MemManVer", .text = "?.??"},
+      {.kind = ControlKind::Label, .row = 4, .column = 26, .height = 1, .width = 41,
+       .tab_position_or_state = 15, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "FreeMem", .text = "?????????"},
+      {.kind = ControlKind::Label, .row = 6, .column = 26, .height = 1, .width = 41,
+       .tab_position_or_state = 16, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "MouseVer", .text = "?.??"},
+      {.kind = ControlKind::Label, .row = 7, .column = 26, .height = 1, .width = 41,
+       .tab_position_or_state = 17, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "VmpDriver", .text = "unknown"},
+      {.kind = ControlKind::Label, .row = 9, .column = 26, .height = 1, .width = 40,
+       .tab_position_or_state = 18, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "VesaDriver", .text = "unknown"},
+      {.kind = ControlKind::Label, .row = 10, .column = 26, .height = 1, .width = 40,
+       .tab_position_or_state = 19, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+       .name = "VesaVersion", .text = "?.??"},
   }};
 }();
+
+// The numbers the procedures use name the controls they mean.
+namespace VovudovControls {
+static_assert(kVovudovControls[Vovudov].name == "Vovudov");
+static_assert(kVovudovControls[Label1].name == "Label1");
+static_assert(kVovudovControls[Label3].name == "Label3");
+static_assert(kVovudovControls[Label4].name == "Label4");
+static_assert(kVovudovControls[Label5].name == "Label5");
+static_assert(kVovudovControls[Label6].name == "Label6");
+static_assert(kVovudovControls[Label7].name == "Label7");
+static_assert(kVovudovControls[Label8].name == "Label8");
+static_assert(kVovudovControls[List1].name == "List1");
+static_assert(kVovudovControls[Command1].name == "Command1");
+static_assert(kVovudovControls[Label10].name == "Label10");
+static_assert(kVovudovControls[Command2].name == "Command2");
+static_assert(kVovudovControls[Label9].name == "Label9");
+static_assert(kVovudovControls[CPU].name == "CPU");
+static_assert(kVovudovControls[XMSVersion].name == "XMSVersion");
+static_assert(kVovudovControls[MemManVer].name == "MemManVer");
+static_assert(kVovudovControls[FreeMem].name == "FreeMem");
+static_assert(kVovudovControls[MouseVer].name == "MouseVer");
+static_assert(kVovudovControls[VmpDriver].name == "VmpDriver");
+static_assert(kVovudovControls[VesaDriver].name == "VesaDriver");
+static_assert(kVovudovControls[VesaVersion].name == "VesaVersion");
+}  // namespace VovudovControls

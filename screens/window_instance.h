@@ -1,8 +1,7 @@
 #pragma once
-// The facility's run-time state: the loaded window instances made from their
-// descriptions, the list boxes' items, the order of the visible windows and the modal
-// windows waiting on each other. Shared by the facility's own files only; the program
-// goes through forms.h.
+// A loaded window: the instance made from its description, its controls' texts and
+// flags, its list boxes' items, and where it and its controls stand on the screen.
+// Shared by the facility's own files only; the program goes through forms.h.
 #include <array>
 #include <cstdint>
 
@@ -65,26 +64,6 @@ struct WindowInstance {
   }
 };
 
-struct FacilityState {
-  std::array<WindowInstance, capacity::kLoadedWindows> windows{};
-  std::array<ListItems, capacity::kListBoxes> lists{};
-  // Windows shown modally, innermost last; only the innermost takes input.
-  std::array<const WindowDescription*, capacity::kLoadedWindows> modal{};
-  int modal_depth = 0;
-  uint32_t last_activation = 0;  // the newest activation handed out, 0 before the first
-  bool screen_taken = false;
-};
-
-FacilityState& Facility();
-
-WindowInstance* FindInstance(const WindowDescription& window);
-WindowInstance* FindInstance(const WindowDescription* window);
-// The front visible window, or null.
-WindowInstance* ActiveWindow();
-// The window that takes keys and mouse presses now: the innermost modal one, else the
-// active one.
-WindowInstance* InputWindow();
-
 // Where a window and its controls stand on the screen.
 CellRect WindowRect(const WindowInstance& window);
 CellRect WindowInside(const WindowInstance& window);
@@ -99,12 +78,5 @@ CellRect SystemMenuBoxRect(const WindowInstance& window);
 bool IsShown(const WindowInstance& window, int control);  // visible, container visible
 bool IsEnabled(const WindowInstance& window, int control);
 
-void Activate(WindowInstance& window);
-// Presses a push button: raises its event 2.
-void PressButton(const WindowInstance& window, int control);
-void RaiseEvent(const WindowDescription& window, uint8_t control, EventNumber event,
-                int16_t& cancel);
-
-ListItems* ListOf(WindowInstance& window, int control);
 
 }  // namespace forms_detail

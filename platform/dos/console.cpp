@@ -194,16 +194,36 @@ void ReleaseScreen() {
   shown_valid = false;
 }
 
+// The first cell from `from` on where what text memory holds differs from `cells`, or
+// kCells. The whole screen is looked through on every call, and on a 386 that look can
+// cost more than writing the few cells a change alters, so it is one string compare,
+// two cells at a time (DS and ES are both the data segment).
+int FirstDifference(const Cell* cells, int from) {
+  const Cell* ours = &shown[from & ~1];
+  const Cell* theirs = &cells[from & ~1];
+  uint32_t pairs_left = static_cast<uint32_t>((kCells - (from & ~1)) / 2);
+  bool differs;
+  asm volatile("cld\n\taddr32 repe cmpsl"
+               : "+S"(ours), "+D"(theirs), "+c"(pairs_left), "=@ccne"(differs)
+               :
+               : "memory");
+  if (!differs) return kCells;
+  return kCells - 2 * static_cast<int>(pairs_left) - 2;  // the pair that differed
+}
+
 void ShowScreen(const Cell* cells) {
   bool mouse_hidden = false;
-  for (int i = 0; i < kCells; ++i) {
-    if (shown_valid && shown[i] == cells[i]) continue;
-    if (!mouse_hidden) {
-      dos::HideMouseCursor();
-      mouse_hidden = true;
+  for (int i = shown_valid ? FirstDifference(cells, 0) : 0; i < kCells;) {
+    if (!(shown_valid && shown[i] == cells[i])) {
+      if (!mouse_hidden) {
+        dos::HideMouseCursor();
+        mouse_hidden = true;
+      }
+      shown[i] = cells[i];
+      WriteCell(i, cells[i]);
     }
-    shown[i] = cells[i];
-    WriteCell(i, cells[i]);
+    ++i;
+    if (shown_valid && (i & 1) == 0 && i < kCells) i = FirstDifference(cells, i);
   }
   shown_valid = true;
   if (mouse_hidden && screen_taken) dos::ShowMouseCursor();

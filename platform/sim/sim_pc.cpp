@@ -44,6 +44,8 @@ struct Machine {
   std::optional<VesaBios> vesa;
 
   std::vector<InterruptRecord> interrupt_log;
+  std::vector<ScreenAtInterrupt> screens_at_interrupts;
+  int shows_seen_at_interrupt = -1;
   std::vector<FarCallRecord> far_call_log;
   int empty_vector_interrupts = 0;
 };
@@ -237,6 +239,8 @@ void ResetPc() {
   pc.xms.reset();
   pc.vesa.reset();
   pc.interrupt_log.clear();
+  pc.screens_at_interrupts.clear();
+  pc.shows_seen_at_interrupt = -1;
   pc.far_call_log.clear();
   pc.empty_vector_interrupts = 0;
   InstallAt(0x10, kVideoBiosRoutine, VideoBios);
@@ -339,6 +343,7 @@ int InterruptCount(uint8_t number) {
       std::count_if(log.begin(), log.end(), [number](const InterruptRecord& r) { return r.number == number; }));
 }
 const std::vector<FarCallRecord>& FarCallLog() { return Pc().far_call_log; }
+const std::vector<ScreenAtInterrupt>& ScreensAtInterrupts() { return Pc().screens_at_interrupts; }
 int EmptyVectorInterrupts() { return Pc().empty_vector_interrupts; }
 
 }  // namespace sim
@@ -349,6 +354,14 @@ namespace real_mode {
 
 void Interrupt(uint8_t number, Registers& regs) {
   sim::Machine& pc = sim::Pc();
+  // Looked at only when the console has been shown something since: a long mode list
+  // issues tens of thousands of interrupts.
+  if (sim::ShowScreenCount() != pc.shows_seen_at_interrupt) {
+    pc.shows_seen_at_interrupt = sim::ShowScreenCount();
+    if (pc.screens_at_interrupts.empty() || pc.screens_at_interrupts.back().screen != sim::ShownScreen()) {
+      pc.screens_at_interrupts.push_back({pc.interrupt_log.size(), sim::ShownScreen()});
+    }
+  }
   const Registers in = regs;
   const FarAddress vector = sim::Vector(number);
   if (vector.segment == 0 && vector.offset == 0) {

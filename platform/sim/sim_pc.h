@@ -11,6 +11,7 @@
 //   sim::InstallVesaBios({.oem_string = "S3 Incorporated. Trio64",
 //                         .modes = {{0x010E, 16, 320, 200}}});
 // and afterwards asserts on the processor's flags and the interrupts that were issued.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/real_mode.h"
+#include "platform/sim/headless_console.h"
 
 namespace sim {
 
@@ -136,6 +138,16 @@ struct InterruptRecord {
 };
 const std::vector<InterruptRecord>& InterruptLog();
 int InterruptCount(uint8_t number);
+
+// The screen as the headless console showed it when an interrupt was issued: one entry
+// each time it had changed since the interrupt before, with the InterruptLog index of
+// the first interrupt that found it so. What a probe's result label shows before the
+// next probe asks the machine anything.
+struct ScreenAtInterrupt {
+  std::size_t interrupt;
+  Screen screen;
+};
+const std::vector<ScreenAtInterrupt>& ScreensAtInterrupts();
 
 struct FarCallRecord {
   FarAddress entry;

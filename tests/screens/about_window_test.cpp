@@ -87,12 +87,13 @@ TEST_F(AboutWindowTest, ShownTwiceStartsFromItsDescriptionEachTime) {
 int UnderClicks = 0;
 void UnderClick(int16_t&) { ++UnderClicks; }
 constexpr ControlDescription kUnderControls[] = {
-    {0, ControlKind::Window, 0, 0, 0, 25, 80, 2, 1, 7,
-     static_cast<uint16_t>(kVisible | kEnabled | kSystemMenuBox), "Under", "Under",
-     static_cast<uint8_t>(WindowBorder::FixedDouble), LabelAlignment::Left},
-    {1, ControlKind::PushButton, 0, 1, 1, 3, 10, 0, 1, 0,
-     static_cast<uint16_t>(kVisible | kEnabled | kTabStop | kEnterButton), "B", "E&xit", 0,
-     LabelAlignment::Left},
+    {.kind = ControlKind::Window, .row = 0, .column = 0, .height = 25, .width = 80,
+     .tab_position_or_state = 2, .back_colour = 1, .fore_colour = 7,
+     .flags = kVisible | kEnabled | kSystemMenuBox, .name = "Under", .text = "Under",
+     .border_style = static_cast<uint8_t>(WindowBorder::FixedDouble)},
+    {.kind = ControlKind::PushButton, .row = 1, .column = 1, .height = 3, .width = 10,
+     .back_colour = 1, .flags = kVisible | kEnabled | kTabStop | kEnterButton, .name = "B",
+     .text = "E&xit"},
 };
 constexpr EventBinding kUnderBindings[] = {{1, EventNumber::Click, UnderClick}};
 const WindowDescription UnderWindow{kUnderControls, kUnderBindings};

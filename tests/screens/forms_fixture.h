@@ -32,7 +32,6 @@ class FormsTest : public ::testing::Test {
   void TearDown() override { Fresh(); }
   static void Fresh() {
     ResetFormsFacility();
-    ResetAppearance();
     sim::ResetConsole();
   }
   static const sim::Screen& Shown() { return sim::ShownScreen(); }

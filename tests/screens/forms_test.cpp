@@ -20,15 +20,17 @@ void OnClick(int16_t&) { Events.push_back("click"); }
 
 constexpr uint16_t kShown = kVisible | kEnabled;
 constexpr ControlDescription kTestControls[] = {
-    {0, ControlKind::Window, 0, 5, 10, 10, 40, 0, 1, 7,
-     static_cast<uint16_t>(kShown | kSystemMenuBox), "Test", "Test window",
-     static_cast<uint8_t>(WindowBorder::FixedDouble), LabelAlignment::Left},
-    {1, ControlKind::Label, 0, 1, 1, 1, 20, 0, 1, 7, kShown, "Caption", "first", 0,
-     LabelAlignment::Left},
-    {2, ControlKind::ListBox, 0, 3, 1, 4, 20, 1, 1, 7, static_cast<uint16_t>(kShown | kTabStop),
-     "List", "", 0, LabelAlignment::Left},
-    {3, ControlKind::PushButton, 0, 4, 25, 3, 10, 2, 1, 0,
-     static_cast<uint16_t>(kShown | kTabStop), "Go", "&Go", 0, LabelAlignment::Left},
+    {.kind = ControlKind::Window, .row = 5, .column = 10, .height = 10, .width = 40,
+     .back_colour = 1, .fore_colour = 7, .flags = kShown | kSystemMenuBox, .name = "Test",
+     .text = "Test window", .border_style = static_cast<uint8_t>(WindowBorder::FixedDouble)},
+    {.kind = ControlKind::Label, .row = 1, .column = 1, .height = 1, .width = 20,
+     .back_colour = 1, .fore_colour = 7, .flags = kShown, .name = "Caption", .text = "first"},
+    {.kind = ControlKind::ListBox, .row = 3, .column = 1, .height = 4, .width = 20,
+     .tab_position_or_state = 1, .back_colour = 1, .fore_colour = 7, .flags = kShown | kTabStop,
+     .name = "List"},
+    {.kind = ControlKind::PushButton, .row = 4, .column = 25, .height = 3, .width = 10,
+     .tab_position_or_state = 2, .back_colour = 1, .flags = kShown | kTabStop, .name = "Go",
+     .text = "&Go"},
 };
 constexpr EventBinding kTestBindings[] = {
     {0, EventNumber::Loaded, OnLoad},

@@ -7,7 +7,6 @@
 #include "platform/sim/memory_report_file.h"
 #include "platform/sim/sim_pc.h"
 #include "probes/probe_state.h"
-#include "screens/appearance.h"
 #include "screens/forms.h"
 
 namespace scenario {
@@ -17,7 +16,6 @@ void ResetMachineAndProgram() {
   sim::ResetConsole();
   sim::ResetReportFile();
   ResetFormsFacility();
-  ResetAppearance();
   ResetProbeState();
   ResetFindings();
   ResetDiagnosisBuffers();

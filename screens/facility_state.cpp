@@ -1,0 +1,106 @@
+#include "screens/facility_state.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "screens/forms.h"
+
+namespace forms_detail {
+
+namespace {
+FacilityState TheState;
+}  // namespace
+
+FacilityState& Facility() { return TheState; }
+
+WindowInstance* FindInstance(const WindowDescription* window) {
+  if (window == nullptr) return nullptr;
+  for (WindowInstance& instance : Facility().windows) {
+    if (instance.description == window) return &instance;
+  }
+  return nullptr;
+}
+
+WindowInstance* FindInstance(const WindowDescription& window) { return FindInstance(&window); }
+
+WindowInstance* ActiveWindow() {
+  WindowInstance* front = nullptr;
+  for (WindowInstance& instance : Facility().windows) {
+    if (instance.description == nullptr || !instance.visible) continue;
+    if (front == nullptr || instance.activation > front->activation) front = &instance;
+  }
+  return front;
+}
+
+int VisibleWindowsBackToFront(std::array<const WindowInstance*, capacity::kLoadedWindows>& order) {
+  int count = 0;
+  for (const WindowInstance& window : Facility().windows) {
+    if (window.description != nullptr && window.visible) order[static_cast<size_t>(count++)] = &window;
+  }
+  // A handful at most: insertion order by when each was last made active.
+  for (int i = 1; i < count; ++i) {
+    for (int j = i; j > 0 && order[static_cast<size_t>(j)]->activation <
+                                 order[static_cast<size_t>(j - 1)]->activation; --j) {
+      std::swap(order[static_cast<size_t>(j)], order[static_cast<size_t>(j - 1)]);
+    }
+  }
+  return count;
+}
+
+WindowInstance* InputWindow() {
+  const FacilityState& state = Facility();
+  if (state.modal_depth > 0) {
+    WindowInstance* modal = FindInstance(state.modal[static_cast<size_t>(state.modal_depth - 1)]);
+    return modal != nullptr && modal->visible ? modal : nullptr;
+  }
+  return ActiveWindow();
+}
+
+const ListItems* ListOf(const WindowInstance& window, int control) {
+  if (control < 0 || control >= window.control_count) return nullptr;
+  const int list = window.controls[static_cast<size_t>(control)].list;
+  return list == kNoList ? nullptr : &Facility().lists[static_cast<size_t>(list)];
+}
+
+ListItems* ListOf(WindowInstance& window, int control) {
+  return const_cast<ListItems*>(ListOf(static_cast<const WindowInstance&>(window), control));
+}
+
+void DamageWindow(const WindowInstance& window) {
+  if (window.visible) Facility().damage.Add(WindowRect(window));
+}
+
+void DamageControl(const WindowInstance& window, int control) {
+  if (!window.visible || control < 0 || control >= window.control_count) return;
+  if (control == 0) return DamageWindow(window);
+  Facility().damage.Add(ControlRect(window, control).Intersect(ContainerInside(window, control)));
+}
+
+void DamageListItem(const WindowInstance& window, int list_box, int item) {
+  const ListItems* list = ListOf(window, list_box);
+  if (!window.visible || list == nullptr) return;
+  const CellRect inside = ControlRect(window, list_box).Inner();
+  const int line = item - list->top;
+  if (line < 0 || line >= inside.height) return;
+  Facility().damage.Add(CellRect{inside.row + line, inside.column, 1, inside.width}.Intersect(
+      ContainerInside(window, list_box)));
+}
+
+void DamageScrollBar(const WindowInstance& window, int list_box) {
+  if (!window.visible) return;
+  const CellRect rect = ControlRect(window, list_box);
+  const CellRect inside = rect.Inner();
+  Facility().damage.Add(CellRect{inside.row, rect.Right() - 1, inside.height, 1}.Intersect(
+      ContainerInside(window, list_box)));
+}
+
+}  // namespace forms_detail
+
+void ResetFormsFacility() {
+  using forms_detail::FacilityState;
+  static_assert(std::is_trivially_copyable_v<FacilityState>,
+                "the facility's state is reset by clearing its bytes");
+  // Cleared in place: the state is far too large to build as a temporary on a small
+  // real-mode stack.
+  __builtin_memset(static_cast<void*>(&forms_detail::Facility()), 0, sizeof(FacilityState));
+}

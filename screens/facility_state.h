@@ -1,0 +1,69 @@
+#pragma once
+// The forms facility's one state: the loaded windows and their list items, the modal
+// windows waiting on each other, the open system menu, the message box, the appearance
+// table, the screen as last painted and what has changed on it since. All zero is a new
+// program start, so the state takes no room in the program file, and one reset brings
+// every part of it back there.
+#include <array>
+#include <cstdint>
+
+#include "screens/appearance.h"
+#include "screens/capacities.h"
+#include "screens/cell_screen.h"
+#include "screens/damage.h"
+#include "screens/fixed_text.h"
+#include "screens/menu_state.h"
+#include "screens/window_instance.h"
+
+namespace forms_detail {
+
+// The message box on the screen: its texts and the window description built for them
+// at each call. The description lives here rather than in the call, so that a test that
+// leaves a box waiting for input can still look at it.
+struct MessageBoxState {
+  FixedText<capacity::kMessageText> text;
+  FixedText<capacity::kControlText> title;
+  std::array<ControlDescription, 3> controls{};  // the window, its text area, "OK"
+  WindowDescription window;
+  bool open = false;
+};
+
+struct FacilityState {
+  std::array<WindowInstance, capacity::kLoadedWindows> windows{};
+  std::array<ListItems, capacity::kListBoxes> lists{};
+  // Windows shown modally, innermost last; only the innermost takes input.
+  std::array<const WindowDescription*, capacity::kLoadedWindows> modal{};
+  int modal_depth = 0;
+  uint32_t last_activation = 0;  // the newest activation handed out, 0 before the first
+  bool screen_taken = false;
+  MenuState menu;
+  MessageBoxState message_box;
+  // Each setting kept as its difference from its start value: zero is the start value.
+  std::array<uint8_t, kAppearanceSettings> appearance_change{};
+  CellScreen screen;  // as last painted
+  Damage damage;
+};
+
+FacilityState& Facility();
+
+WindowInstance* FindInstance(const WindowDescription& window);
+WindowInstance* FindInstance(const WindowDescription* window);
+// The front visible window, or null.
+WindowInstance* ActiveWindow();
+// The visible windows, back to front; returns how many.
+int VisibleWindowsBackToFront(std::array<const WindowInstance*, capacity::kLoadedWindows>& order);
+// The window that takes keys and mouse presses now: the innermost modal one, else the
+// active one.
+WindowInstance* InputWindow();
+
+ListItems* ListOf(WindowInstance& window, int control);
+const ListItems* ListOf(const WindowInstance& window, int control);
+
+// What a change alters on the screen, marked for the next painting: a whole window,
+// one control, one line of a list box, a list box's scroll-bar column.
+void DamageWindow(const WindowInstance& window);
+void DamageControl(const WindowInstance& window, int control);
+void DamageListItem(const WindowInstance& window, int list_box, int item);
+void DamageScrollBar(const WindowInstance& window, int list_box);
+
+}  // namespace forms_detail

@@ -1,0 +1,59 @@
+#include "screens/window_instance.h"
+
+namespace forms_detail {
+
+bool HasBorder(const WindowInstance& window) {
+  return window.Describe(0).border_style != static_cast<uint8_t>(WindowBorder::None);
+}
+
+bool HasSystemMenu(const WindowInstance& window) {
+  return HasBorder(window) && (window.controls[0].flags & kSystemMenuBox) != 0;
+}
+
+CellRect WindowRect(const WindowInstance& window) {
+  if (window.state == WindowState::Maximised) return kWholeScreen;
+  const ControlDescription& d = window.Describe(0);
+  if (window.state == WindowState::Minimised) return {d.row, d.column, 1, d.width};
+  return {d.row, d.column, d.height, d.width};
+}
+
+CellRect WindowInside(const WindowInstance& window) {
+  const CellRect rect = WindowRect(window);
+  return HasBorder(window) ? rect.Inner() : rect;
+}
+
+CellRect ContainerInside(const WindowInstance& window, int control) {
+  const int container = window.Describe(control).container;
+  if (container <= 0 || container >= window.control_count || container == control ||
+      window.Describe(container).kind != ControlKind::Frame) {
+    return WindowInside(window);
+  }
+  return ControlRect(window, container).Inner().Intersect(ContainerInside(window, container));
+}
+
+CellRect ControlRect(const WindowInstance& window, int control) {
+  if (control == 0) return WindowRect(window);
+  const ControlDescription& d = window.Describe(control);
+  const CellRect container = ContainerInside(window, control);
+  return {container.row + d.row, container.column + d.column, d.height, d.width};
+}
+
+CellRect SystemMenuBoxRect(const WindowInstance& window) {
+  const CellRect rect = WindowRect(window);
+  return {rect.row, rect.column + 1, 1, 3};
+}
+
+bool IsShown(const WindowInstance& window, int control) {
+  if ((window.controls[static_cast<size_t>(control)].flags & kVisible) == 0) return false;
+  const int container = window.Describe(control).container;
+  if (container > 0 && container < window.control_count && container != control) {
+    return IsShown(window, container);
+  }
+  return true;
+}
+
+bool IsEnabled(const WindowInstance& window, int control) {
+  return (window.controls[static_cast<size_t>(control)].flags & kEnabled) != 0;
+}
+
+}  // namespace forms_detail
