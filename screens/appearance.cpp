@@ -3,7 +3,6 @@
 #include <array>
 
 #include "screens/facility_state.h"
-#include "screens/paint.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ constexpr std::array<uint8_t, kAppearanceSettings> kStartValues = [] {
 
 // The table lives in the facility's state, each setting as its difference from the
 // start value, so that the state's zero bytes are the start values.
-void SetAppearance(int16_t index, int16_t value) {
+void forms_detail::ChangeAppearance(int16_t index, int16_t value) {
   if (index < 0 || index >= kAppearanceSettings) return;
   const auto i = static_cast<size_t>(index);
   const auto stored = static_cast<uint8_t>(value);
@@ -37,7 +36,6 @@ void SetAppearance(int16_t index, int16_t value) {
   if ((change ^ kStartValues[i]) == stored) return;
   change = static_cast<uint8_t>(stored ^ kStartValues[i]);
   forms_detail::Facility().damage.AddEverything();
-  forms_detail::ShowChanges();
 }
 
 uint8_t Appearance(AppearanceIndex index) {

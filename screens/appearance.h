@@ -24,7 +24,7 @@ enum class TextColour : uint8_t {
 };
 
 // The settings the painter reads, by what they colour. Indexes 3, 5 to 7 and 11 to 15
-// colour nothing here: SetAppearance stores them, and nothing reads them back.
+// colour nothing here: they are stored, and nothing reads them back.
 enum class AppearanceIndex : uint8_t {
   AccessKeyForeground = 0,  // the letter marked by "&"
   FrameBackground = 1,      // frame of the active window
@@ -39,11 +39,11 @@ enum class AppearanceIndex : uint8_t {
 
 constexpr int kAppearanceSettings = 18;
 
-// Stores the value and repaints every visible window at once; a value the setting
-// already holds changes nothing. Indexes outside 0 to 17 are ignored.
-void SetAppearance(int16_t index, int16_t value);
-inline void SetAppearance(AppearanceIndex index, TextColour colour) {
-  SetAppearance(static_cast<int16_t>(index), static_cast<int16_t>(colour));
-}
-
 uint8_t Appearance(AppearanceIndex index);
+
+namespace forms_detail {
+// Stores the value and marks every visible cell damaged; a value the setting already
+// holds changes nothing. Indexes outside 0 to 17 are ignored. The facility's own
+// SetAppearance (screens/forms.h) then paints the damage.
+void ChangeAppearance(int16_t index, int16_t value);
+}  // namespace forms_detail

@@ -1,9 +1,7 @@
 #include "screens/facility_state.h"
 
 #include <algorithm>
-#include <type_traits>
 
-#include "screens/forms.h"
 
 namespace forms_detail {
 
@@ -95,12 +93,3 @@ void DamageScrollBar(const WindowInstance& window, int list_box) {
 }
 
 }  // namespace forms_detail
-
-void ResetFormsFacility() {
-  using forms_detail::FacilityState;
-  static_assert(std::is_trivially_copyable_v<FacilityState>,
-                "the facility's state is reset by clearing its bytes");
-  // Cleared in place: the state is far too large to build as a temporary on a small
-  // real-mode stack.
-  __builtin_memset(static_cast<void*>(&forms_detail::Facility()), 0, sizeof(FacilityState));
-}

@@ -1,5 +1,7 @@
 #include "screens/forms.h"
 
+#include <type_traits>
+
 #include "platform/console.h"
 #include "screens/event_loop.h"
 #include "screens/facility_state.h"
@@ -258,6 +260,11 @@ void SetControlText(const WindowDescription& window, uint8_t control, std::strin
   }
 }
 
+void SetAppearance(int16_t index, int16_t value) {
+  ChangeAppearance(index, value);
+  ShowChanges();
+}
+
 std::string_view GetControlText(const WindowDescription& window, uint8_t control) {
   const ControlState* state = FindControl(window, control);
   return state == nullptr ? std::string_view() : state->text.View();
@@ -327,4 +334,13 @@ int ListTopItem(const WindowDescription& window, uint8_t list_box) {
   if (instance == nullptr) return -1;
   const ListItems* list = ListOf(*instance, list_box);
   return list == nullptr ? -1 : list->top;
+}
+
+void ResetFormsFacility() {
+  using forms_detail::FacilityState;
+  static_assert(std::is_trivially_copyable_v<FacilityState>,
+                "the facility's state is reset by clearing its bytes");
+  // Cleared in place: the state is far too large to build as a temporary on a small
+  // real-mode stack.
+  __builtin_memset(static_cast<void*>(&forms_detail::Facility()), 0, sizeof(FacilityState));
 }

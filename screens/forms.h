@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screens/appearance.h"
 #include "screens/form_description.h"
 
 enum class Modality : int16_t { Modeless = 0, Modal = 1 };
@@ -40,6 +41,13 @@ FormsResult ResetScreenMode();
 void SetControlText(const WindowDescription& window, uint8_t control, std::string_view text);
 std::string_view GetControlText(const WindowDescription& window, uint8_t control);
 void AddListItem(const WindowDescription& window, uint8_t list_box, std::string_view text);
+
+// Stores the appearance setting and repaints every visible window at once; a value the
+// setting already holds changes nothing. Indexes outside 0 to 17 are ignored.
+void SetAppearance(int16_t index, int16_t value);
+inline void SetAppearance(AppearanceIndex index, TextColour colour) {
+  SetAppearance(static_cast<int16_t>(index), static_cast<int16_t>(colour));
+}
 
 // State the facility keeps, as the program and its tests may look at it.
 int LoadedWindowCount();
