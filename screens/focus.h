@@ -18,4 +18,14 @@ void EnsureFocus(WindowInstance& window);
 // push button with the letter. False when no control marks it.
 bool HandleAccessKey(WindowInstance& window, char letter);
 
+// The screen cell on which the text cursor shows the focus of the window taking input:
+// the focused list box's current item (its first line while it is empty), the start of
+// a focused push button's caption. Row -1 where no control shows it (no window, or the
+// system menu open, which marks its own entry).
+struct CursorCell {
+  int row;
+  int column;
+};
+CursorCell FocusCursorCell();
+
 }  // namespace forms_detail

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "screens/appearance.h"
+#include "screens/focus.h"
 #include "screens/label_layout.h"
 #include "screens/list_box.h"
 #include "screens/message_box_text.h"
@@ -244,6 +245,8 @@ void RepaintScreen() {
   const WindowInstance* active = ActiveWindow();
   for (size_t i = 0; i < count; ++i) PaintWindow(Screen, *order[i], order[i] == active);
   PaintSystemMenu(Screen);
+  const CursorCell cursor = FocusCursorCell();
+  console::PlaceCursor(cursor.row, cursor.column);
   console::ShowScreen(Screen.AllCells().data());
 }
 

@@ -149,6 +149,9 @@ InputEvent WaitEvent() {
   }
 }
 
+// The text screen marks the focus in its cells; the hardware cursor stays hidden.
+void PlaceCursor(int, int) {}
+
 void Beep() { dos::SpeakerTone(); }
 
 void EndProcess(int status) {

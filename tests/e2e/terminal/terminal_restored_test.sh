@@ -13,7 +13,7 @@ end_with_signal() {
   printf '#!/bin/sh\nstty -a >"%s/stty.before"\nsh "%s/inner.sh"\necho $? >"%s/status"\nstty -a >"%s/stty"\nexec sleep 600\n' \
     "$SCRATCH" "$SCRATCH" "$SCRATCH" "$SCRATCH" >"$SCRATCH/run.sh"
   chmod +x "$SCRATCH/run.sh"
-  tmx new-session -d -s t -x 80 -y 25 -c "$RUN_DIR" "$SCRATCH/run.sh"
+  new_session 80 25 "$SCRATCH/run.sh"
   wait_main_window
   kill "-$signal" "$(cat "$SCRATCH/pid")"
   local status
