@@ -63,4 +63,60 @@ status, _ = run(controlling=True)
 if status != -signal.SIGHUP:
     sys.exit(f"hang-up: status {status}, expected death by SIGHUP")
 PY
+# Every private mode vedudav sets (the alternate screen, keypad, mouse reporting, meta
+# mode, ...) it resets, and the cursor it hides it shows again, on the normal way out
+# (Alt+X, then Enter on each closing box) and on SIGTERM.
+python3 - "$VEDUDAV" "$RUN_DIR" <<'PY' || fail "a terminal mode is left set"
+import fcntl, os, re, select, signal, struct, subprocess, sys, termios, time
+vedudav, run_dir = sys.argv[1], sys.argv[2]
+
+def run(leave):
+    master, slave = os.openpty()
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    process = subprocess.Popen([vedudav], stdin=slave, stdout=slave, stderr=slave, cwd=run_dir,
+                               start_new_session=True,
+                               env=dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8"))
+    os.close(slave)
+    output = b""
+    def read_for(seconds):
+        nonlocal output
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if select.select([master], [], [], 0.05)[0]:
+                try:
+                    output += os.read(master, 65536)
+                except OSError:
+                    return
+    while b"No VESA Driver Installed" not in output:
+        read_for(0.1)
+    leave(process, master, read_for)
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        sys.exit(f"still running after {leave.__name__}")
+    read_for(0.2)
+    os.close(master)
+    return output
+
+def by_keys(process, master, read_for):
+    os.write(master, b"\x1bx")
+    for _ in range(6):
+        read_for(0.3)
+        os.write(master, b"\r")
+
+def by_sigterm(process, master, read_for):
+    process.send_signal(signal.SIGTERM)
+
+for leave in (by_keys, by_sigterm):
+    states = {}
+    for numbers, state in re.findall(rb"\x1b\[\?([\d;]+)([hl])", run(leave)):
+        for number in numbers.split(b";"):
+            states.setdefault(int(number), []).append(state.decode())
+    for number, seen in states.items():
+        # Each ends as a terminal starts: auto-wrap (7) on and the cursor (25) shown,
+        # everything else off.
+        if seen[-1] != ("h" if number in (7, 25) else "l"):
+            sys.exit(f"{leave.__name__}: mode ?{number} went {''.join(seen)}")
+PY
 echo PASS
