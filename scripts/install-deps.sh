@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. As root it installs what is
-# missing with apt-get; otherwise it prints the one line to run and stops.
+# Installs the Debian packages the build and the tests need; `install-deps.sh run` only
+# those that building and running vedudav needs. As root it installs what is missing with
+# apt-get; otherwise it prints the one line to run and stops.
 set -eu
 packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev tmux g++-multilib binutils dosbox
           clang libclang-rt-14-dev python3)
+[ "${1:-}" = run ] && packages=(cmake make g++ libncurses-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
