@@ -3,6 +3,7 @@
 # back with capture-pane. Every wait is a bounded poll.
 set -u
 export LC_ALL=C.UTF-8
+export PYTHONDONTWRITEBYTECODE=1   # pty_vedudav.py leaves nothing in the source tree
 
 [ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 VEDUDAV=$(cd "$1" && pwd)/vedudav

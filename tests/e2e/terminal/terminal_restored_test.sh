@@ -31,27 +31,19 @@ end_with_signal SEGV 139
 
 # The terminal going away, in a pseudo-terminal of our own: its input ends (no
 # controlling terminal, so no hang-up signal either) and then a hang-up.
-python3 - "$VEDUDAV" "$RUN_DIR" <<'PY' || fail "vedudav did not end when its terminal went away"
-import fcntl, os, signal, struct, subprocess, sys, termios, time
-vedudav, run_dir = sys.argv[1], sys.argv[2]
+python3 - "$VEDUDAV" "$RUN_DIR" "$(dirname "$0")" <<'PY' || fail "vedudav did not end when its terminal went away"
+import os, signal, subprocess, sys
+sys.path.insert(0, sys.argv[3])
+from pty_vedudav import PtyVedudav
 
 def run(controlling):
-    master, slave = os.openpty()
-    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-    take_terminal = (lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0)) if controlling else None
-    process = subprocess.Popen([vedudav], stdin=slave, stdout=slave, stderr=slave, cwd=run_dir,
-                               start_new_session=True, preexec_fn=take_terminal,
-                               env=dict(os.environ, TERM="xterm-256color"))
-    os.close(slave)
-    shown = b""
-    deadline = time.monotonic() + 10
-    while b"Installed" not in shown and time.monotonic() < deadline:
-        shown += os.read(master, 65536)
-    os.close(master)
+    run = PtyVedudav(sys.argv[1], sys.argv[2], controlling)
+    run.read_until(b"Installed")
+    run.close()
     try:
-        status = process.wait(timeout=3)
+        status = run.process.wait(timeout=3)
     except subprocess.TimeoutExpired:
-        process.kill()
+        run.process.kill()
         sys.exit("still running 3 s after its terminal went away")
     usage_s = os.times().children_user + os.times().children_system
     return status, usage_s
@@ -66,51 +58,33 @@ PY
 # Every private mode vedudav sets (the alternate screen, keypad, mouse reporting, meta
 # mode, ...) it resets, and the cursor it hides it shows again, on the normal way out
 # (Alt+X, then Enter on each closing box) and on SIGTERM.
-python3 - "$VEDUDAV" "$RUN_DIR" <<'PY' || fail "a terminal mode is left set"
-import fcntl, os, re, select, signal, struct, subprocess, sys, termios, time
-vedudav, run_dir = sys.argv[1], sys.argv[2]
+python3 - "$VEDUDAV" "$RUN_DIR" "$(dirname "$0")" <<'PY' || fail "a terminal mode is left set"
+import re, signal, subprocess, sys
+sys.path.insert(0, sys.argv[3])
+from pty_vedudav import PtyVedudav
 
-def run(leave):
-    master, slave = os.openpty()
-    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-    process = subprocess.Popen([vedudav], stdin=slave, stdout=slave, stderr=slave, cwd=run_dir,
-                               start_new_session=True,
-                               env=dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8"))
-    os.close(slave)
-    output = b""
-    def read_for(seconds):
-        nonlocal output
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if select.select([master], [], [], 0.05)[0]:
-                try:
-                    output += os.read(master, 65536)
-                except OSError:
-                    return
-    while b"No VESA Driver Installed" not in output:
-        read_for(0.1)
-    leave(process, master, read_for)
-    try:
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        sys.exit(f"still running after {leave.__name__}")
-    read_for(0.2)
-    os.close(master)
-    return output
-
-def by_keys(process, master, read_for):
-    os.write(master, b"\x1bx")
+def by_keys(run):
+    run.write(b"\x1bx")
     for _ in range(6):
-        read_for(0.3)
-        os.write(master, b"\r")
+        run.read_for(0.3)
+        run.write(b"\r")
 
-def by_sigterm(process, master, read_for):
-    process.send_signal(signal.SIGTERM)
+def by_sigterm(run):
+    run.process.send_signal(signal.SIGTERM)
 
 for leave in (by_keys, by_sigterm):
+    run = PtyVedudav(sys.argv[1], sys.argv[2])
+    run.read_until(b"No VESA Driver Installed")
+    leave(run)
+    try:
+        run.process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        run.process.kill()
+        sys.exit(f"still running after {leave.__name__}")
+    run.read_for(0.2)
+    run.close()
     states = {}
-    for numbers, state in re.findall(rb"\x1b\[\?([\d;]+)([hl])", run(leave)):
+    for numbers, state in re.findall(rb"\x1b\[\?([\d;]+)([hl])", run.output):
         for number in numbers.split(b";"):
             states.setdefault(int(number), []).append(state.decode())
     for number, seen in states.items():
