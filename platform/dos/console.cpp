@@ -149,7 +149,7 @@ InputEvent WaitEvent() {
   }
 }
 
-// The text screen marks the focus in its cells; the hardware cursor stays hidden.
+// VEDUDAV.EXE keeps the hardware cursor hidden: the focus shows where the cells mark it.
 void PlaceCursor(int, int) {}
 
 void Beep() { dos::SpeakerTone(); }

@@ -40,6 +40,8 @@ constexpr int kCells = kColumns * kRows;
 // own is felt at once.
 constexpr int kEscapeDelayMs = 25;
 constexpr int kGoneStatus = 1;
+// An event's row and column are bytes; a cell past this one lies outside the screen.
+constexpr int kLargestEventCell = 255;
 
 bool screen_active = false;
 CharacterSet character_set = CharacterSet::Utf8;
@@ -324,7 +326,7 @@ bool InputEnded() {
 }
 
 void QueueMouse(const MEVENT& report) {
-  if (report.y < 0 || report.y > 255 || report.x < 0 || report.x > 255) return;
+  if (report.y < 0 || report.y > kLargestEventCell || report.x < 0 || report.x > kLargestEventCell) return;
   uint8_t modifiers = 0;
   if (report.bstate & BUTTON_SHIFT) modifiers |= kShift;
   if (report.bstate & BUTTON_CTRL) modifiers |= kCtrl;
