@@ -10,13 +10,25 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
+# A build tree that `make run` configured without the tests gets them now.
 configure: deps
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@grep -qs '^VEDUDAV_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEDUDAV_TESTS=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what vedudav itself needs: its packages, and the one target.
+.PHONY: run-deps run-configure
+run-deps:
+	@scripts/install-deps.sh run
+
+run-configure: run-deps
+	@test -f $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEDUDAV_TESTS=OFF
+
+run: run-configure
+	cmake --build $(BUILD) -j $(JOBS) --target vedudav
 	./$(BUILD)/vedudav
 
 test: build

@@ -92,6 +92,12 @@ void ReleaseScreen();
 // need to reach the device.
 void ShowScreen(const Cell* cells);
 
+// Where the text cursor rests while the program waits for input: on the screen cell
+// (row, column) of the control that has the keyboard focus, so that the focus shows even
+// where nothing else on the screen marks it. A negative row: no control has it, and the
+// cursor is hidden where it can be.
+void PlaceCursor(int row, int column);
+
 // Blocks until the next event. A platform whose input has gone away ends the process.
 InputEvent WaitEvent();
 

@@ -222,10 +222,20 @@ bool DispatchWhile::Holds() const {
   return window_ != nullptr ? FindInstance(window_) != nullptr : LoadedWindowCount() > 0;
 }
 
+namespace {
+// While the program waits, the text cursor shows the focus; an open system menu marks
+// its own entry instead.
+void PlaceFocusCursor() {
+  const CursorCell cursor = SystemMenuIsOpen() ? CursorCell{-1, 0} : FocusCursorCell();
+  console::PlaceCursor(cursor.row, cursor.column);
+}
+}  // namespace
+
 // Whatever the last event changed is on the screen before the next one is awaited.
 void DispatchEvents(DispatchWhile condition) {
   while (condition.Holds()) {
     ShowChanges();
+    PlaceFocusCursor();
     HandleEvent(console::WaitEvent());
   }
 }

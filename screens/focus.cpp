@@ -1,5 +1,7 @@
 #include "screens/focus.h"
 
+#include <algorithm>
+
 #include "screens/facility_state.h"
 #include "screens/label_layout.h"
 #include "screens/window_events.h"
@@ -116,6 +118,20 @@ bool HandleAccessKey(WindowInstance& window, char letter) {
     PressButton(window, found);
   }
   return true;
+}
+
+CursorCell FocusCursorCell() {
+  const WindowInstance* window = InputWindow();
+  if (window == nullptr || !TakesFocus(*window, window->focus)) return {-1, 0};
+  const CellRect rect = ControlRect(*window, window->focus);
+  const CellRect inner = rect.Inner();
+  if (window->Describe(window->focus).kind == ControlKind::ListBox) {
+    const ListItems* list = ListOf(*window, window->focus);
+    const int line = list == nullptr ? 0 : std::clamp(list->current - list->top, 0, inner.height - 1);
+    return {inner.row + line, inner.column};
+  }
+  const ShownCaption caption = ShowCaption(window->controls[static_cast<size_t>(window->focus)].text);
+  return {rect.row + rect.height / 2, inner.column + std::max(0, (inner.width - caption.length) / 2)};
 }
 
 }  // namespace forms_detail

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. As root it installs what is
-# missing with apt-get; otherwise it prints the one line to run and stops.
+# Installs the Debian packages the build and the tests need; `install-deps.sh run` only
+# those that building and running vedudav needs. As root it installs what is missing with
+# apt-get; otherwise it prints the one line to run and stops.
 set -eu
 # Node.js and npm run and install the DOSBox-X tests' emulator (tests/e2e/dosx). A Node.js
 # build that brings its own npm conflicts with Debian's npm, so npm is asked for only when
@@ -11,6 +12,7 @@ packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev tmux g++-multili
           clang libclang-rt-14-dev python3)
 # make dist (the ZIP and the floppy image) and its tests, and the man page's check.
 packages+=(zip unzip mtools groff-base)
+[ "${1:-}" = run ] && { packages=(cmake make g++ libncurses-dev); node_packages=(); }
 missing=()
 for p in "${packages[@]}" "${node_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

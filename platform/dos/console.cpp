@@ -247,6 +247,9 @@ InputEvent WaitEvent() {
   }
 }
 
+// VEDUDAV.EXE keeps the hardware cursor hidden: the focus shows where the cells mark it.
+void PlaceCursor(int, int) {}
+
 void Beep() { dos::SpeakerTone(); }
 
 void EndProcess(int status) {

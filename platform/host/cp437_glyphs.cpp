@@ -54,6 +54,16 @@ constexpr char kHighAscii[] =
     "=+><()/~o..vn2# ";  // F0h
 static_assert(sizeof kLowAscii == 33 && sizeof kHighAscii == 129);
 
+// B0h-DFh in the terminal's own line-drawing set, by the letters that name its
+// characters in a terminal description (q a horizontal line, l the top-left corner, ...);
+// blank where it has nothing alike. The set has single lines only, so double lines take
+// their single shapes.
+constexpr char kLineSet[] =
+    "aaaxuuukkuxkjjjk"   // B0h: shades, then single and double lines
+    "mvwtqnttmlvwtqnv"   // C0h
+    "vwwmmllnnjl0    ";  // D0h: the full block; no half blocks
+static_assert(sizeof kLineSet == 49);
+
 }  // namespace
 
 char32_t ToUnicode(uint8_t character) {
@@ -68,6 +78,24 @@ char AsciiFallback(uint8_t character) {
   if (character == 0x7F) return '^';
   if (character < 0x80) return static_cast<char>(character);
   return kHighAscii[character - 0x80];
+}
+
+std::optional<char> LineSetLetter(uint8_t character) {
+  switch (character) {
+    case 0x10: case 0x1A: return '+';  // arrows right
+    case 0x11: case 0x1B: return ',';  // arrows left
+    case 0x18: case 0x1E: return '-';  // arrows up
+    case 0x19: case 0x1F: return '.';  // arrows down
+    case 0x04: return '`';             // diamond
+    case 0xF8: return 'f';             // degree
+    case 0xF1: return 'g';             // plus-minus
+    case 0xF9: case 0xFA: return '~';  // bullet
+    default: break;
+  }
+  if (character < 0xB0 || character > 0xDF) return std::nullopt;
+  const char letter = kLineSet[character - 0xB0];
+  if (letter == ' ') return std::nullopt;
+  return letter;
 }
 
 std::optional<uint8_t> FromUnicode(char32_t code_point) {

@@ -16,6 +16,12 @@ char32_t ToUnicode(uint8_t character);
 // accents their base letter, blocks #, arrows > < ^ v, anything else a near look-alike.
 char AsciiFallback(uint8_t character);
 
+// Where the locale is not UTF-8: the letter that names the character of a terminal's
+// line-drawing set (its "acsc" capability; the curses library's ACS characters) that
+// draws this one, if there is one alike: lines and corners, shades and the full block,
+// arrows, and a few signs.
+std::optional<char> LineSetLetter(uint8_t character);
+
 // The code page 437 character a typed Unicode character stands for, if there is one;
 // control characters (below 20h, and 7Fh) are keys, not characters, and give none.
 std::optional<uint8_t> FromUnicode(char32_t code_point);

@@ -78,6 +78,8 @@ CellLook LookOf(uint8_t attribute, ColourDepth depth, uint8_t ground) {
     case ColourDepth::None:
       break;
   }
+  constexpr uint8_t kDarkGrey = 8;
+  if (fg == kDarkGrey) return {-1, -1, false, false, true};
   return {-1, -1, (fg & 8) != 0, bg != (ground & 15)};
 }
 

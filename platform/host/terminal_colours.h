@@ -26,12 +26,15 @@ int NearestXterm256(uint32_t rgb);
 int AnsiColour(uint8_t pc_colour);
 
 // How one cell's attribute is drawn. `ground` is the background colour most of the screen
-// has; without colour, a cell on another background is reversed.
+// has; without colour, a cell on another background is reversed, a bright foreground is
+// bold, and dark grey (what is disabled) is dim and never reversed, so that it never
+// stands out more than what can be used.
 struct CellLook {
   int foreground;  // terminal colour numbers; -1 where the depth has no colour
   int background;
   bool bold;
   bool reverse;
+  bool dim = false;
   friend bool operator==(CellLook, CellLook) = default;
 };
 CellLook LookOf(uint8_t attribute, ColourDepth depth, uint8_t ground);

@@ -1,11 +1,15 @@
 // The console on a real terminal, through the wide-character curses library: the 80x25
-// cells at the top-left of the terminal, keys and mouse from the terminal's reports, the
-// bell as the short tone.
+// cells centred in the terminal, keys and mouse from the terminal's reports, the text
+// cursor on the focused control, the bell as the short tone.
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +24,7 @@
 #include "platform/host/cp437_glyphs.h"
 #include "platform/host/terminal_colours.h"
 #include "platform/host/terminal_input.h"
+#include "platform/host/terminal_layout.h"
 #include "platform/host/terminal_restore.h"
 
 namespace console {
@@ -34,10 +39,9 @@ constexpr int kCells = kColumns * kRows;
 // Long enough for the rest of a sequence sent in one write, short enough that Esc on its
 // own is felt at once.
 constexpr int kEscapeDelayMs = 25;
-// Failed reads in a row after which the input is taken as gone even where the terminal
-// does not say so.
-constexpr int kFailedReadsBeforeGone = 20;
 constexpr int kGoneStatus = 1;
+// An event's row and column are bytes; a cell past this one lies outside the screen.
+constexpr int kLargestEventCell = 255;
 
 bool screen_active = false;
 CharacterSet character_set = CharacterSet::Utf8;
@@ -50,16 +54,23 @@ std::array<Cell, kCells> shown{};
 std::array<bool, kCells> shown_known{};
 uint8_t shown_ground = 0;  // the screen's prevailing background, for the colourless look
 
-bool fits = true;
+terminal_layout::Placement placement{true, 0, 0};
 bool resize_pending = false;
-// Input taken while the terminal is too small waits here until the cells can be seen.
 std::deque<InputEvent> waiting_events;
+
+// The cell the core wants the cursor on (a negative row for none), and whether the
+// terminal shows the cursor now.
+int cursor_row = -1;
+int cursor_column = 0;
+bool cursor_shown = false;
+
+// Written by the SIGCONT handler: after a stop (Ctrl+Z) the terminal may have another
+// size, and the wait for input wakes up to measure it again.
+int continued_pipe[2] = {-1, -1};
 
 // Colour pairs are made as attributes first appear, one per attribute.
 std::array<short, 256> pair_of_attribute{};
 short pairs_used = 0;
-
-bool TerminalFits() { return getmaxy(stdscr) >= kRows && getmaxx(stdscr) >= kColumns; }
 
 short PairFor(uint8_t attribute, const terminal_colours::CellLook& look) {
   if (depth == ColourDepth::None) return 0;
@@ -69,6 +80,20 @@ short PairFor(uint8_t attribute, const terminal_colours::CellLook& look) {
   init_pair(pairs_used, static_cast<short>(look.foreground), static_cast<short>(look.background));
   pair_of_attribute[attribute] = pairs_used;
   return pairs_used;
+}
+
+// The letters of the line-drawing characters the terminal has: the first of each pair of
+// its "acsc" capability.
+std::string line_set_letters;
+
+// The character of the terminal's line-drawing set for a code page 437 one, where the
+// locale is not UTF-8 and the terminal has one alike. Where it lacks it, the library
+// would send a stand-in of its own; ours keeps double lines apart (=).
+const cchar_t* LineSetGlyph(uint8_t character) {
+  if (character_set == CharacterSet::Utf8) return nullptr;
+  const std::optional<char> letter = cp437::LineSetLetter(character);
+  if (!letter || line_set_letters.find(*letter) == std::string::npos) return nullptr;
+  return NCURSES_WACS(*letter);
 }
 
 wchar_t GlyphOf(uint8_t character) {
@@ -84,11 +109,18 @@ void DrawCell(int index, Cell cell) {
   const auto look = terminal_colours::LookOf(cell.attribute, depth, shown_ground);
   attr_t attributes = A_NORMAL;
   if (look.bold) attributes |= A_BOLD;
+  if (look.dim) attributes |= A_DIM;
   if (look.reverse) attributes |= A_REVERSE;
-  const wchar_t text[2] = {GlyphOf(cell.character), L'\0'};
+  wchar_t text[CCHARW_MAX] = {GlyphOf(cell.character), L'\0'};
+  if (const cchar_t* line = LineSetGlyph(cell.character)) {
+    attr_t line_attributes = 0;
+    short unused_pair = 0;
+    getcchar(line, text, &line_attributes, &unused_pair, nullptr);
+    attributes |= line_attributes & A_ALTCHARSET;
+  }
   cchar_t drawn;
   setcchar(&drawn, text, attributes, PairFor(cell.attribute, look), nullptr);
-  mvwadd_wch(stdscr, index / kColumns, index % kColumns, &drawn);
+  mvwadd_wch(stdscr, placement.row + index / kColumns, placement.column + index % kColumns, &drawn);
 }
 
 uint8_t PrevailingBackground() {
@@ -113,40 +145,82 @@ void UpdateCells() {
   wrefresh(stdscr);
 }
 
-// The only thing a too small terminal shows, wrapped at blanks to its width.
+// The only thing a too small terminal shows.
 void ShowTooSmallNotice() {
   werase(stdscr);
-  const int width = getmaxx(stdscr);
   const int height = getmaxy(stdscr);
-  const std::string notice = "Please enlarge this terminal to " + std::to_string(kColumns) + "x" +
-                             std::to_string(kRows) + " (it is " + std::to_string(width) + "x" +
-                             std::to_string(height) + " now).";
   int row = 0;
-  size_t start = 0;
-  while (start < notice.size() && row < height && width > 0) {
-    size_t length = std::min(notice.size() - start, static_cast<size_t>(width));
-    if (start + length < notice.size()) {
-      const size_t blank = notice.rfind(' ', start + length);
-      if (blank != std::string::npos && blank > start) length = blank - start;
-    }
-    mvwaddnstr(stdscr, row++, 0, notice.c_str() + start, static_cast<int>(length));
-    start += length;
-    while (start < notice.size() && notice[start] == ' ') ++start;
+  for (const std::string& line : terminal_layout::TooSmallNotice(height, getmaxx(stdscr))) {
+    if (row == height) break;
+    mvwaddnstr(stdscr, row++, 0, line.c_str(), static_cast<int>(line.size()));
   }
   wrefresh(stdscr);
 }
 
-// After the terminal changed its size: the screen again, or the notice.
+void SetCursorShown(bool visible) {
+  if (visible == cursor_shown) return;
+  cursor_shown = visible;
+  curs_set(visible ? 1 : 0);
+}
+
+// Before the wait for input: the cursor to the focused control. Where the terminal cannot
+// hide it, it rests there too, or at the screen's last cell when nothing has the focus.
+void RestCursor() {
+  if (!placement.fits) return;
+  const bool on_control = cursor_row >= 0 && cursor_row < kRows && cursor_column >= 0 &&
+                          cursor_column < kColumns;
+  SetCursorShown(on_control);
+  if (on_control) {
+    wmove(stdscr, placement.row + cursor_row, placement.column + cursor_column);
+  } else {
+    wmove(stdscr, placement.row + kRows - 1, placement.column + kColumns - 1);
+  }
+  wrefresh(stdscr);
+}
+
+// After the terminal changed its size: the screen again, centred for the new size, or
+// the notice. Whatever stood around the screen is cleared to the terminal's own colours.
 void Rebuild() {
-  fits = TerminalFits();
+  placement = terminal_layout::PlaceScreen(getmaxy(stdscr), getmaxx(stdscr));
   shown_known.fill(false);
-  if (!fits) {
+  if (!placement.fits) {
+    waiting_events.clear();
+    SetCursorShown(false);
     ShowTooSmallNotice();
     return;
   }
   werase(stdscr);
   clearok(stdscr, TRUE);
   UpdateCells();
+}
+
+// After a stop: the terminal measured again (it may have been resized meanwhile, and the
+// library learns of that only with the next key) and everything shown anew.
+void AfterContinue() {
+  char drained[16];
+  while (read(continued_pipe[0], drained, sizeof drained) > 0) {
+  }
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      (size.ws_row != LINES || size.ws_col != COLS)) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  Rebuild();
+}
+
+void OnContinue(int) {
+  const int saved_errno = errno;
+  [[maybe_unused]] const ssize_t written = write(continued_pipe[1], "c", 1);
+  errno = saved_errno;
+}
+
+void WatchForContinue() {
+  if (pipe2(continued_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return;
+  struct sigaction action {};
+  action.sa_handler = OnContinue;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGCONT, &action, nullptr);
 }
 
 std::string TerminalString(const char* capability) {
@@ -172,6 +246,7 @@ void BuildUndoBytes() {
   if (!TerminalString("kmous").empty()) bytes += "\033[?1006l\033[?1003l\033[?1002l\033[?1000l";
   bytes += TerminalString("sgr0");
   bytes += TerminalString("cnorm");
+  bytes += TerminalString("rmm");
   bytes += TerminalString("rmkx");
   bytes += TerminalString("rmcup");
   terminal_restore::SetUndoBytes(bytes);
@@ -181,6 +256,7 @@ void LeaveScreen() {
   if (!screen_active) return;
   screen_active = false;
   mousemask(0, nullptr);
+  meta(stdscr, FALSE);  // the library's end of the screen leaves meta mode set
   endwin();
   terminal_restore::ScreenEnded();
 }
@@ -190,15 +266,11 @@ void LeaveScreen() {
   std::_Exit(2);
 }
 
+// Bytes as the terminal sent them, and the keys the library decoded; the decoder puts a
+// UTF-8 character's bytes together itself, so that bytes that are no UTF-8 are dropped
+// there rather than read as the end of the input.
 Item ReadItem(int wait_ms) {
   wtimeout(stdscr, wait_ms);
-  if (character_set == CharacterSet::Utf8) {
-    wint_t c = 0;
-    const int result = wget_wch(stdscr, &c);
-    if (result == ERR) return {ItemKind::None, 0};
-    if (result == KEY_CODE_YES) return {ItemKind::CursesKey, static_cast<int32_t>(c)};
-    return {ItemKind::Character, static_cast<int32_t>(c)};
-  }
   const int c = wgetch(stdscr);
   if (c == ERR) return {ItemKind::None, 0};
   if (c >= KEY_MIN) return {ItemKind::CursesKey, c};
@@ -215,25 +287,52 @@ Item ReadFollowing() {
   return item;
 }
 
-// A blocking read that failed: a signal, or the terminal is gone.
-bool InputGone(int failed_reads) {
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  const int ready = poll(&input, 1, 0);
-  if (ready < 0) return failed_reads >= kFailedReadsBeforeGone;
-  if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
-  // Readable, yet nothing could be read: the end of the input.
-  if ((input.revents & POLLIN) != 0 && failed_reads >= 2) return true;
-  return failed_reads >= kFailedReadsBeforeGone;
+// Whether the event may reach the program: nothing acts on a screen the user cannot
+// see, and only the left mouse button presses (the wheel scrolls).
+bool Accepted(const InputEvent& event) {
+  if (!placement.fits) return false;
+  const bool button = event.kind == EventKind::MousePress || event.kind == EventKind::MouseRelease;
+  return !button || event.button == 1;
+}
+
+void Queue(InputEvent event) {
+  if (event.kind != EventKind::Key && event.kind != EventKind::Resize) {
+    const auto cell = terminal_layout::ToScreen(placement, event.row, event.column);
+    if (!cell) return;
+    event.row = static_cast<uint8_t>(cell->row);
+    event.column = static_cast<uint8_t>(cell->column);
+  }
+  if (Accepted(event)) waiting_events.push_back(event);
+}
+
+enum class Waited : uint8_t { Input, Continued, Interrupted, Gone };
+
+// Blocks until the terminal sends something, the program continues after a stop, or a
+// signal (a resize) comes. Only a hang-up or the end of the input is the terminal gone.
+Waited WaitForInput() {
+  std::array<pollfd, 2> watched = {{{STDIN_FILENO, POLLIN, 0}, {continued_pipe[0], POLLIN, 0}}};
+  const nfds_t count = continued_pipe[0] >= 0 ? 2 : 1;
+  if (poll(watched.data(), count, -1) < 0) return Waited::Interrupted;
+  if (count == 2 && (watched[1].revents & POLLIN) != 0) return Waited::Continued;
+  if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return Waited::Gone;
+  return Waited::Input;
+}
+
+// Readable, yet the library read nothing: bytes still waiting mean a sequence it holds
+// back, none the end of the input.
+bool InputEnded() {
+  int waiting_bytes = 0;
+  return ioctl(STDIN_FILENO, FIONREAD, &waiting_bytes) == 0 && waiting_bytes == 0;
 }
 
 void QueueMouse(const MEVENT& report) {
-  if (!fits || report.y < 0 || report.y >= kRows || report.x < 0 || report.x >= kColumns) return;
+  if (report.y < 0 || report.y > kLargestEventCell || report.x < 0 || report.x > kLargestEventCell) return;
   uint8_t modifiers = 0;
   if (report.bstate & BUTTON_SHIFT) modifiers |= kShift;
   if (report.bstate & BUTTON_CTRL) modifiers |= kCtrl;
   if (report.bstate & BUTTON_ALT) modifiers |= kAlt;
   const auto add = [&](EventKind kind, int button) {
-    waiting_events.push_back(terminal_input::MouseEvent(kind, report.y, report.x, button, modifiers));
+    Queue(terminal_input::MouseEvent(kind, report.y, report.x, button, modifiers));
   };
   // The library numbers the middle button 2 and the right one 3; the console the other way.
   struct Button { mmask_t pressed, released, clicked; int button; };
@@ -253,13 +352,21 @@ void QueueMouse(const MEVENT& report) {
 
 // Reads one piece of input and queues the events it makes.
 void ReadInput() {
-  static int failed_reads = 0;
-  const Item item = ReadItem(-1);
+  Item item = ReadItem(0);
   if (item.kind == ItemKind::None) {
-    if (InputGone(++failed_reads)) EndProcess(kGoneStatus);
-    return;
+    RestCursor();
+    switch (WaitForInput()) {
+      case Waited::Continued: AfterContinue(); return;
+      case Waited::Interrupted: return;  // the library has the resize for the next read
+      case Waited::Gone: EndProcess(kGoneStatus);
+      case Waited::Input: break;
+    }
+    item = ReadItem(0);
+    if (item.kind == ItemKind::None) {
+      if (InputEnded()) EndProcess(kGoneStatus);
+      return;
+    }
   }
-  failed_reads = 0;
   if (item.kind == ItemKind::CursesKey && item.value == KEY_RESIZE) {
     resize_pending = true;
   } else if (item.kind == ItemKind::CursesKey && item.value == KEY_MOUSE) {
@@ -267,8 +374,7 @@ void ReadInput() {
     while (getmouse(&report) == OK) QueueMouse(report);
   } else {
     const auto event = terminal_input::Decode(item, ReadFollowing, character_set);
-    // A click on a screen the user cannot see means nothing; keys wait for it.
-    if (event && (fits || event->kind == EventKind::Key)) waiting_events.push_back(*event);
+    if (event) Queue(*event);
   }
   if (resize_pending) {
     resize_pending = false;
@@ -295,7 +401,14 @@ void Open() {
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     RefuseToStart("vedudav: this terminal's type (TERM) is unknown; no screen can be shown\n");
   }
+  if (TerminalString("cup").empty() || TerminalString("clear").empty()) {
+    // Nothing has been sent to the terminal yet: the library writes at the first refresh.
+    RefuseToStart("vedudav: this terminal's type (TERM) cannot place the cursor or clear the "
+                  "screen; no screen can be shown\n");
+  }
   screen_active = true;
+  const std::string pairs = TerminalString("acsc");
+  for (size_t i = 0; i < pairs.size(); i += 2) line_set_letters += pairs[i];
   BuildUndoBytes();
   terminal_restore::InstallSignalHandlers();
   std::atexit(LeaveScreen);
@@ -306,19 +419,23 @@ void Open() {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
-  leaveok(stdscr, TRUE);
   curs_set(0);
   set_escdelay(kEscapeDelayMs);
   if (has_colors()) {
     start_color();
+    // Around the screen, and wherever nothing of it is drawn, the terminal keeps its own
+    // colours.
+    use_default_colors();
     depth = terminal_colours::DepthFor(COLORS);
   }
   mouseinterval(0);
   mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
 
-  fits = TerminalFits();
+  WatchForContinue();
+
+  placement = terminal_layout::PlaceScreen(getmaxy(stdscr), getmaxx(stdscr));
   werase(stdscr);
-  if (fits) {
+  if (placement.fits) {
     wrefresh(stdscr);
   } else {
     ShowTooSmallNotice();
@@ -332,12 +449,17 @@ void ReleaseScreen() {}
 
 void ShowScreen(const Cell* cells) {
   std::copy(cells, cells + kCells, wanted.begin());
-  if (screen_active && fits) UpdateCells();
+  if (screen_active && placement.fits) UpdateCells();
+}
+
+void PlaceCursor(int row, int column) {
+  cursor_row = row;
+  cursor_column = column;
 }
 
 InputEvent WaitEvent() {
   for (;;) {
-    if (fits && !waiting_events.empty()) {
+    if (placement.fits && !waiting_events.empty()) {
       const InputEvent event = waiting_events.front();
       waiting_events.pop_front();
       return event;

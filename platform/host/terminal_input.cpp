@@ -43,8 +43,46 @@ std::optional<InputEvent> WithAlt(std::optional<InputEvent> event) {
   return event;
 }
 
+// The code point of a UTF-8 sequence from its first byte `lead` and the bytes after it;
+// none for a byte that begins no sequence, a sequence cut short or one that encodes a
+// code point in too many bytes. A broken sequence is dropped with the byte that broke it.
+std::optional<int32_t> Utf8CodePoint(int32_t lead, const NextItem& next) {
+  int following = 0;
+  int32_t code_point = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    following = 1;
+    code_point = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    following = 2;
+    code_point = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    following = 3;
+    code_point = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  for (int i = 0; i < following; ++i) {
+    const Item item = next();
+    if (item.kind != ItemKind::Character || (item.value & 0xC0) != 0x80 || item.value > 0xFF) {
+      return std::nullopt;
+    }
+    code_point = code_point << 6 | (item.value & 0x3F);
+  }
+  static constexpr std::array<int32_t, 4> kSmallestOfLength = {0, 0x80, 0x800, 0x10000};
+  if (code_point < kSmallestOfLength[static_cast<size_t>(following)] || code_point > 0x10FFFF) {
+    return std::nullopt;
+  }
+  return code_point;
+}
+
 // A character typed on its own: control characters are the keys they are on a PC.
-std::optional<InputEvent> CharacterEvent(int32_t c, CharacterSet set) {
+std::optional<InputEvent> CharacterEvent(int32_t c, CharacterSet set, const NextItem& next) {
+  if (c < 0 || c > 0xFF) return std::nullopt;
+  if (set == CharacterSet::Utf8 && c >= 0x80) {
+    const std::optional<int32_t> code_point = Utf8CodePoint(c, next);
+    if (!code_point) return std::nullopt;
+    c = *code_point;
+  }
   switch (c) {
     case '\t': return KeyEvent(Key::Tab);
     case '\r':
@@ -69,6 +107,10 @@ std::optional<InputEvent> CharacterEvent(int32_t c, CharacterSet set) {
   return KeyEvent(console::CharacterKey(*character));
 }
 
+// A mouse report counts in the terminal's cells, which the console maps to the screen's;
+// a cell past this one lies outside the 80x25 screen in any terminal up to 590 wide.
+constexpr int kLargestCoordinate = 255;
+
 // A mouse report: `code` holds the button (0 left, 1 middle, 2 right, 3 none), 4 Shift,
 // 8 Alt, 16 Ctrl, 32 motion, 64 wheel. Row and column count from 1.
 std::optional<InputEvent> MouseReport(int code, int column, int row, bool released) {
@@ -78,7 +120,7 @@ std::optional<InputEvent> MouseReport(int code, int column, int row, bool releas
   if (code & 16) modifiers |= console::kCtrl;
   row -= 1;
   column -= 1;
-  if (row < 0 || row >= console::kRows || column < 0 || column >= console::kColumns) return std::nullopt;
+  if (row < 0 || row > kLargestCoordinate || column < 0 || column > kLargestCoordinate) return std::nullopt;
   const int low = code & 3;
   if (code & 64) {
     if (low > 1) return std::nullopt;  // sideways wheels
@@ -139,7 +181,7 @@ std::optional<InputEvent> ControlSequence(Item item, const NextItem& next) {
     for (int& byte : bytes) {
       const Item b = next();
       // Each byte is 32 more than its value; anything else is not such a report.
-      if (!IsCharacter(b) || b.value < 32 || b.value > 0xFFFF) return std::nullopt;
+      if (!IsCharacter(b) || b.value < 32 || b.value > 0xFF) return std::nullopt;
       byte = b.value - 32;
     }
     return MouseReport(bytes[0], bytes[1], bytes[2], false);
@@ -198,7 +240,7 @@ std::optional<InputEvent> Escape(const NextItem& next, CharacterSet set) {
     return FinalKey(final.value, 1, 1);
   }
   if (item.value == kEscape) return WithAlt(Escape(next, set));
-  return WithAlt(CharacterEvent(item.value, set));
+  return WithAlt(CharacterEvent(item.value, set, next));
 }
 
 }  // namespace
@@ -219,7 +261,7 @@ std::optional<InputEvent> Decode(Item first, const NextItem& next, CharacterSet 
     case ItemKind::Character: break;
   }
   if (first.value == kEscape) return Escape(next, set);
-  return CharacterEvent(first.value, set);
+  return CharacterEvent(first.value, set, next);
 }
 
 std::optional<InputEvent> CursesKeyEvent(int code) {

@@ -14,7 +14,8 @@ namespace terminal_input {
 
 enum class ItemKind : uint8_t {
   None,       // nothing arrived within the escape delay
-  Character,  // a character: a Unicode code point, or a byte where the locale is 8-bit
+  Character,  // a byte as the terminal sent it (in a UTF-8 locale the decoder puts
+              // the bytes of a character together)
   CursesKey,  // a key code the curses library decoded (KEY_UP, KEY_F(4), ...)
 };
 
@@ -30,7 +31,8 @@ using NextItem = std::function<Item()>;
 
 // One event from `first` and, where it begins a sequence, the items that follow it.
 // Input that means nothing to the program (an unknown sequence, a character outside code
-// page 437) gives none.
+// page 437, bytes that are no UTF-8 in a UTF-8 locale) gives none. Mouse events count in
+// the terminal's cells from its top-left, not yet in the screen's.
 std::optional<console::InputEvent> Decode(Item first, const NextItem& next, CharacterSet set);
 
 // A key of the curses library with its modifiers: the standard codes, the function keys

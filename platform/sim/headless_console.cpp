@@ -19,6 +19,7 @@ struct ConsoleState {
   int releases = 0;
   int shows = 0;
   long changed = 0;
+  CursorCell cursor{-1, 0};
 };
 
 Screen BlankScreen() {
@@ -86,6 +87,7 @@ bool IsOpen() { return State().open; }
 bool ScreenTaken() { return State().taken; }
 int TakeScreenCount() { return State().takes; }
 int ReleaseScreenCount() { return State().releases; }
+CursorCell Cursor() { return State().cursor; }
 int ShowScreenCount() { return State().shows; }
 long ChangedCellCount() { return State().changed; }
 
@@ -101,6 +103,7 @@ void ResetConsole() {
   state.releases = 0;
   state.shows = 0;
   state.changed = 0;
+  state.cursor = {-1, 0};
 }
 
 }  // namespace sim
@@ -128,6 +131,8 @@ void ShowScreen(const Cell* cells) {
     state.shown[i] = cells[i];
   }
 }
+
+void PlaceCursor(int row, int column) { sim::State().cursor = {row, column}; }
 
 InputEvent WaitEvent() {
   sim::ConsoleState& state = sim::State();

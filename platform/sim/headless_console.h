@@ -44,6 +44,14 @@ bool ScreenTaken();
 int TakeScreenCount();
 int ReleaseScreenCount();
 int ShowScreenCount();
+// Where the program last placed the cursor: the focused control's cell, a negative row
+// for none.
+struct CursorCell {
+  int row;
+  int column;
+  friend bool operator==(CursorCell, CursorCell) = default;
+};
+CursorCell Cursor();
 // Cells that differed from the previous ShowScreen, summed over every call.
 long ChangedCellCount();
 

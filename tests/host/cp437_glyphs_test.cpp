@@ -66,4 +66,22 @@ TEST(Cp437Glyphs, TypedCharactersMapBack) {
   EXPECT_EQ(cp437::FromUnicode(U'\u20AC'), std::nullopt);  // the euro sign is not in the page
 }
 
+// Outside UTF-8: the terminal's line-drawing set (its letters: l k m j corners, q x
+// lines, t u v w n tees and the cross) draws every line, single or double, by its shape.
+TEST(Cp437Glyphs, LineSetLetters) {
+  struct Case { uint8_t character; std::optional<char> letter; };
+  constexpr Case kCases[] = {
+      {0xDA, 'l'}, {0xBF, 'k'}, {0xC0, 'm'}, {0xD9, 'j'}, {0xC4, 'q'}, {0xB3, 'x'},  // single frame
+      {0xC9, 'l'}, {0xBB, 'k'}, {0xC8, 'm'}, {0xBC, 'j'}, {0xCD, 'q'}, {0xBA, 'x'},  // double frame
+      {0xC3, 't'}, {0xB4, 'u'}, {0xC1, 'v'}, {0xC2, 'w'}, {0xC5, 'n'}, {0xCE, 'n'},  // tees, crosses
+      {0xD5, 'l'}, {0xB8, 'k'}, {0xD4, 'm'}, {0xBE, 'j'},                            // mixed corners
+      {0xB0, 'a'}, {0xDB, '0'}, {0x18, '-'}, {0x19, '.'},                            // the scroll bar
+      {0xDC, std::nullopt}, {0xF0, std::nullopt}, {0x41, std::nullopt}, {0x82, std::nullopt},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(cp437::LineSetLetter(c.character), c.letter) << std::hex << int(c.character);
+  }
+  for (int c = 0xB3; c <= 0xDA; ++c) EXPECT_TRUE(cp437::LineSetLetter(static_cast<uint8_t>(c))) << std::hex << c;
+}
+
 }  // namespace

@@ -37,6 +37,10 @@ TEST(TerminalColours, LookAtEachDepth) {
   EXPECT_EQ(LookOf(0x17, ColourDepth::None, 1), (CellLook{-1, -1, false, false}));
   EXPECT_EQ(LookOf(0x71, ColourDepth::None, 1), (CellLook{-1, -1, false, true}));
   EXPECT_EQ(LookOf(0x4F, ColourDepth::None, 1), (CellLook{-1, -1, true, true}));
+  // A disabled menu entry (dark grey on the menu's light grey) is dim, not bold and
+  // reversed: less than the usable Close (black on light grey) beside it.
+  EXPECT_EQ(LookOf(0x78, ColourDepth::None, 1), (CellLook{-1, -1, false, false, true}));
+  EXPECT_EQ(LookOf(0x70, ColourDepth::None, 1), (CellLook{-1, -1, false, true}));
 }
 
 TEST(TerminalColours, DepthOfTerminal) {

@@ -17,22 +17,39 @@ using terminal_input::CharacterSet;
 using terminal_input::Item;
 using terminal_input::ItemKind;
 
-// Decodes what a terminal sent in one write: the characters of `typed` (UTF-8 bytes
-// taken as code points below 80h, and `wide` characters as given), then silence.
+// Decodes what a terminal sent in one write, then silence: the characters of `typed`
+// as the bytes of their UTF-8 form, or (in an 8-bit locale) each as one byte.
 struct Typed {
   std::vector<Item> items;
   size_t next = 0;
-  explicit Typed(std::u32string_view text) {
-    for (char32_t c : text) items.push_back({ItemKind::Character, static_cast<int32_t>(c)});
+  CharacterSet set;
+  explicit Typed(std::u32string_view text, CharacterSet character_set = CharacterSet::Utf8)
+      : set(character_set) {
+    for (char32_t c : text) {
+      if (set == CharacterSet::EightBit || c < 0x80) {
+        Byte(c);
+      } else if (c < 0x800) {
+        Byte(0xC0 | c >> 6), Byte(0x80 | (c & 0x3F));
+      } else {
+        Byte(0xE0 | c >> 12), Byte(0x80 | (c >> 6 & 0x3F)), Byte(0x80 | (c & 0x3F));
+      }
+    }
   }
+  static Typed Bytes(std::string_view bytes) {
+    Typed typed(U"");
+    for (char c : bytes) typed.Byte(static_cast<unsigned char>(c));
+    return typed;
+  }
+  void Byte(char32_t byte) { items.push_back({ItemKind::Character, static_cast<int32_t>(byte)}); }
   Typed& Then(Item item) {
     items.push_back(item);
     return *this;
   }
-  std::optional<InputEvent> Decode(CharacterSet set = CharacterSet::Utf8) {
+  std::optional<InputEvent> Decode() {
     const Item first = items.at(next++);
     return terminal_input::Decode(first, [this] { return next < items.size() ? items[next++] : Item{ItemKind::None, 0}; }, set);
   }
+  bool Done() const { return next == items.size(); }
 };
 
 std::string Describe(const std::optional<InputEvent>& event) {
@@ -111,10 +128,40 @@ TEST(TerminalInput, SequenceEndsWithRestOfInputUntouched) {
 }
 
 TEST(TerminalInput, EightBitLocale) {
-  Typed alt(U"\x00E1");
-  EXPECT_EQ(Describe(alt.Decode(CharacterSet::EightBit)), Character('a', console::kAlt));
-  Typed byte(U"\x0082");
-  EXPECT_EQ(Describe(byte.Decode(CharacterSet::EightBit)), Character(char(0x82)));
+  Typed alt(U"\x00E1", CharacterSet::EightBit);
+  EXPECT_EQ(Describe(alt.Decode()), Character('a', console::kAlt));
+  Typed byte(U"\x0082", CharacterSet::EightBit);
+  EXPECT_EQ(Describe(byte.Decode()), Character(char(0x82)));
+}
+
+// Bytes that are no UTF-8 are dropped, each broken sequence with the byte that broke
+// it, and what follows them is decoded as ever.
+TEST(TerminalInput, BytesThatAreNoUtf8) {
+  struct Case { std::string bytes; std::string event; };
+  const Case kCases[] = {
+      {"\xE2\x94\x80", Character(char(0xC4))},  // U+2500, whole
+      {"\xE2\x94", "none"},                    // cut short by silence
+      {"\xC0\x80", "none"},                    // a zero in two bytes
+      {"\xE0\x80\xAF", "none"},               // a slash in three
+      {"\x8E", "none"},                         // a continuation byte on its own
+      {"\xFF", "none"},
+      {"\xF0\x9F\x98\x80", "none"},          // U+1F600: not in the code page
+  };
+  for (const Case& c : kCases) {
+    Typed typed = Typed::Bytes(c.bytes);
+    EXPECT_EQ(Describe(typed.Decode()), c.event) << "case " << c.event;
+    while (!typed.Done()) EXPECT_EQ(Describe(typed.Decode()), "none") << "case " << c.event;
+  }
+
+  // A burst of them in one write: EF, 143 times 7A, 8E 7F 7F. EF takes the first 7A
+  // with it; the other 142 are "z", 8E is dropped, 7F is Backspace.
+  Typed burst = Typed::Bytes("\xEF" + std::string(143, '\x7A') + "\x8E\x7F\x7F");
+  std::vector<std::string> events;
+  while (!burst.Done()) events.push_back(Describe(burst.Decode()));
+  std::vector<std::string> expected = {"none"};
+  expected.insert(expected.end(), 142, Character('z'));
+  expected.insert(expected.end(), {"none", Key(Key::Backspace), Key(Key::Backspace)});
+  EXPECT_EQ(events, expected);
 }
 
 TEST(TerminalInput, CursesKeys) {
@@ -154,8 +201,10 @@ TEST(TerminalInput, MouseReports) {
       {U"\x1B[<65;10;5M", Mouse(EventKind::WheelDown, 4, 9, 0)},
       {U"\x1B[<32;10;5M", Mouse(EventKind::MouseMove, 4, 9, 1)},
       {U"\x1B[<20;10;5M", Mouse(EventKind::MousePress, 4, 9, 1, console::kShift | console::kCtrl)},
-      {U"\x1B[<0;81;5M", "none"},   // outside the 80x25 screen
-      {U"\x1B[<0;10;26M", "none"},
+      // Terminal cells, which the console maps to the screen's where it stands centred.
+      {U"\x1B[<0;81;5M", Mouse(EventKind::MousePress, 4, 80, 1)},
+      {U"\x1B[<0;10;256M", Mouse(EventKind::MousePress, 255, 9, 1)},
+      {U"\x1B[<0;10;257M", "none"},
       {U"\x1B[<0;0;0M", "none"},
       // X10: ESC [ M and three bytes offset by 32.
       {U"\x1B[M !!", Mouse(EventKind::MousePress, 0, 0, 1)},

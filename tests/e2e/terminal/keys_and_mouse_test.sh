@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Driving the main window from the terminal: Tab and Enter, Alt+A and Esc, Shift+Tab,
-# and mouse presses reported by the terminal.
+# and mouse presses reported by the terminal; the cursor marks the focus.
 . "$(dirname "$0")/terminal_harness.sh"
 ABOUT_TEXT="Use this utility to determine"
 
 start_vedudav 80 25
 wait_main_window
 
-# The focus starts on the list; two Tabs reach "&About", whose Enter opens the About
-# window over the main window (screen rows 5 to 18, columns 9 to 69).
+# The focus starts on the empty list, and the text cursor shows it in the list's first
+# line; it follows the focus to the start of each button's caption. Two Tabs reach
+# "&About", whose Enter opens the About window over the main window (screen rows 5 to
+# 18, columns 9 to 69).
+wait_cursor_at 16 3
 keys Tab
+wait_cursor_at 9 71
 keys Tab
+wait_cursor_at 12 70
 keys Enter
 wait_for "$ABOUT_TEXT"
 expect_at 7 39 "$ABOUT_TEXT"
@@ -24,6 +29,16 @@ expect_at 2 17 "CPU Type: 80486 - Ok"   # the main window still stands behind it
 keys Escape
 wait_gone "$ABOUT_TEXT"
 expect_at 2 17 "CPU Type: 80486 - Ok"
+
+# Only the left button presses: the right and the middle one on "&About" (rows 11 to
+# 13, columns 68 to 77) or on the system-menu box do nothing, nor does the wheel.
+click 12 72 2
+click 12 72 1
+click 0 2 2
+wheel_down 12 72
+sleep 0.3
+expect_not_on_screen "$ABOUT_TEXT"
+expect_not_on_screen "Restore"
 
 # Alt+A presses "&About" from wherever the focus is.
 keys M-a

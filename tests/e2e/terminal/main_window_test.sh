@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# The main window as the terminal shows it: maximised over the 80x25 screen at the
-# terminal's top-left, each naming label ending at column 25 with its finding one column
-# after it, the buttons at the right and the list below; in a larger terminal the rest
-# stays clear.
+# The main window as the terminal shows it: maximised over the 80x25 screen, each naming
+# label ending at column 25 with its finding one column after it, the buttons at the
+# right and the list below; a larger terminal shows the screen centred.
 . "$(dirname "$0")/terminal_harness.sh"
 
 check_main_window() {
@@ -52,14 +51,31 @@ tmx capture-pane -p -e -t t | sed -n 1p | grep -qF "38;5;231" || fail "the title
 tmx capture-pane -p -e -t t | sed -n 1p | grep -qF "48;5;124" || fail "the title is not on red 124"
 tmx kill-server
 
-# A larger terminal: the same window at the top-left, everything right of and below it clear.
-start_vedudav 100 30
+# A larger terminal, 132x43: the same window centred (rows 9 to 33, columns 26 to 105),
+# the terminal's own blank cells in its own colours all around it, and the mouse
+# counted from where the screen stands.
+ORIGIN_ROW=9
+ORIGIN_COLUMN=26
+start_vedudav 132 43
 wait_main_window
 check_main_window
-for ((row = 0; row < 30; row++)); do
+for ((row = 0; row < 43; row++)); do
   line=$(screen | sed -n "$((row + 1))p")
-  rest=${line:80}
-  [ "$row" -lt 25 ] || rest=$line
-  [ -z "${rest// /}" ] || fail "row $row is not clear beyond the screen: \"$rest\""
+  if [ "$row" -ge 9 ] && [ "$row" -le 33 ]; then
+    rest="${line:0:26}${line:106}"
+  else
+    rest=$line
+  fi
+  [ -z "${rest// /}" ] || fail "row $row is not clear around the screen: \"$rest\""
 done
+# Rows above and below, and the columns left of the screen, carry no colour of ours
+# (tmux starts a line by going back to the default colours).
+coloured=$(tmx capture-pane -p -e -t t | sed 's/\x1b\[\(39\|49\|0\)m//g')
+for row in 0 8 34 42; do
+  [ -z "$(sed -n "$((row + 1))p" <<<"$coloured" | tr -d ' ')" ] || fail "row $row is coloured"
+done
+sed -n 10,34p <<<"$coloured" | grep -qv $'^ \{26\}\e' && fail "a row is coloured left of the screen"
+click 12 72   # "&About"
+wait_for "Use this utility to determine"
+expect_at 7 39 "Use this utility to determine"
 echo PASS

@@ -3,6 +3,7 @@
 # back with capture-pane. Every wait is a bounded poll.
 set -u
 export LC_ALL=C.UTF-8
+export PYTHONDONTWRITEBYTECODE=1   # pty_vedudav.py leaves nothing in the source tree
 
 [ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 VEDUDAV=$(cd "$1" && pwd)/vedudav
@@ -31,14 +32,28 @@ fail() {
 }
 
 # Starts vedudav in a COLUMNS x ROWS terminal; the shell around it records its exit
-# status and whatever it wrote to standard error. Extra words are a redirection.
+# status and whatever it wrote to standard error (a Ctrl+C typed there ends only
+# vedudav). Extra words are a redirection; RUN_ENV holds assignments for its environment
+# (TERM=vt100).
+RUN_ENV=""
 start_vedudav() {
   local columns=$1 rows=$2
   shift 2
-  printf '#!/bin/sh\n"%s" %s 2>"%s/stderr"\necho $? >"%s/status"\nexec sleep 600\n' \
-    "$VEDUDAV" "$*" "$SCRATCH" "$SCRATCH" >"$SCRATCH/run.sh"
+  printf '#!/bin/sh\ntrap : INT\n%s "%s" %s 2>"%s/stderr"\necho $? >"%s/status"\nexec sleep 600\n' \
+    "$RUN_ENV" "$VEDUDAV" "$*" "$SCRATCH" "$SCRATCH" >"$SCRATCH/run.sh"
   chmod +x "$SCRATCH/run.sh"
-  tmx new-session -d -s t -x "$columns" -y "$rows" -c "$RUN_DIR" "$SCRATCH/run.sh"
+  new_session "$columns" "$rows" "$SCRATCH/run.sh"
+}
+
+# A new tmux session COLUMNS x ROWS running COMMAND; a server still going down after
+# kill-server is waited for.
+new_session() {
+  local attempt
+  for ((attempt = 0; attempt < 20; attempt++)); do
+    tmx new-session -d -s t -x "$1" -y "$2" -c "$RUN_DIR" "$3" 2>/dev/null && return 0
+    sleep "$POLL_S"
+  done
+  fail "tmux did not start"
 }
 
 # Waits until the screen holds TEXT (fixed string).
@@ -70,20 +85,56 @@ wait_exit_status() {
   fail "vedudav did not end"
 }
 
+# Where the 80x25 screen stands in the terminal: the helpers below take rows and columns
+# of the screen and add these (a terminal larger than 80x25 shows it centred).
+ORIGIN_ROW=0
+ORIGIN_COLUMN=0
+
 # ROW and COLUMN count from 0; the text must stand exactly there.
 expect_at() {
-  local row=$1 column=$2 text=$3 line
-  line=$(screen | sed -n "$((row + 1))p")
+  local row=$1 column=$(($2 + ORIGIN_COLUMN)) text=$3 line
+  line=$(screen | sed -n "$((row + ORIGIN_ROW + 1))p")
   [ "${line:column:${#text}}" == "$text" ] ||
     fail "row $row column $column: expected \"$text\", found \"${line:column:${#text}}\""
 }
 
 # The WIDTH cells from ROW, COLUMN hold TEXT somewhere.
 expect_within() {
-  local row=$1 column=$2 width=$3 text=$4 line
-  line=$(screen | sed -n "$((row + 1))p")
+  local row=$1 column=$(($2 + ORIGIN_COLUMN)) width=$3 text=$4 line
+  line=$(screen | sed -n "$((row + ORIGIN_ROW + 1))p")
   [[ "${line:column:width}" == *"$text"* ]] ||
     fail "row $row columns $column to $((column + width - 1)): no \"$text\" in \"${line:column:width}\""
+}
+
+# How the cell at screen ROW, COLUMN is drawn, from tmux's record of the attributes:
+# words among "bold dim reverse", or "plain".
+cell_look() {
+  tmx capture-pane -p -e -t t | python3 -c '
+import re, sys
+row, column = int(sys.argv[1]), int(sys.argv[2])
+line = sys.stdin.read().split("\n")[row]
+look, cells = set(), []
+for sgr, text in re.findall(r"\x1b\[([\d;]*)m|([^\x1b])", line):
+    if text:
+        if text not in "\x0e\x0f":
+            cells.append(set(look))
+        continue
+    codes = [int(c) if c else 0 for c in sgr.split(";")]
+    while codes:
+        code = codes.pop(0)
+        if code in (38, 48):
+            del codes[:2 if codes[:1] == [5] else 4]
+        elif code == 0:
+            look.clear()
+        elif code in (1, 2, 7):
+            look.add({1: "bold", 2: "dim", 7: "reverse"}[code])
+        elif code == 22:
+            look -= {"bold", "dim"}
+        elif code == 27:
+            look.discard("reverse")
+found = cells[column] if column < len(cells) else set()
+print(" ".join(sorted(found)) or "plain")
+' "$(($1 + ORIGIN_ROW))" "$(($2 + ORIGIN_COLUMN))"
 }
 
 expect_on_screen() { screen | grep -qF -- "$1" || fail "\"$1\" is not on the screen"; }
@@ -91,12 +142,35 @@ expect_not_on_screen() { ! screen | grep -qF -- "$1" || fail "\"$1\" should not 
 
 keys() { tmx send-keys -t t "$@"; }
 
-# A mouse press and release at screen ROW, COLUMN (from 0), as the terminal reports it
-# in SGR form.
+# A mouse press and release of BUTTON (0 left, 1 middle, 2 right; left if not given) at
+# screen ROW, COLUMN (from 0), as the terminal reports it in SGR form.
 click() {
-  local row=$((${1} + 1)) column=$((${2} + 1))
-  tmx send-keys -t t -l $'\e'"[<0;${column};${row}M"
-  tmx send-keys -t t -l $'\e'"[<0;${column};${row}m"
+  local row=$(($1 + ORIGIN_ROW + 1)) column=$(($2 + ORIGIN_COLUMN + 1)) button=${3:-0}
+  tmx send-keys -t t -l $'\e'"[<${button};${column};${row}M"
+  tmx send-keys -t t -l $'\e'"[<${button};${column};${row}m"
+}
+
+# The wheel turned down at screen ROW, COLUMN.
+wheel_down() {
+  tmx send-keys -t t -l $'\e'"[<65;$(($2 + ORIGIN_COLUMN + 1));$(($1 + ORIGIN_ROW + 1))M"
+}
+
+# The cursor's screen ROW and COLUMN as "ROW COLUMN", and whether tmux shows it (1 or 0).
+cursor_cell() {
+  local x y
+  read -r x y < <(tmx display-message -p -t t '#{cursor_x} #{cursor_y}')
+  echo "$((y - ORIGIN_ROW)) $((x - ORIGIN_COLUMN))"
+}
+cursor_shown() { tmx display-message -p -t t '#{cursor_flag}'; }
+
+# Waits until the cursor rests at screen ROW, COLUMN and shows.
+wait_cursor_at() {
+  local step
+  for ((step = 0; step < WAIT_STEPS; step++)); do
+    [ "$(cursor_cell)" == "$1 $2" ] && [ "$(cursor_shown)" == 1 ] && return 0
+    sleep "$POLL_S"
+  done
+  fail "the cursor is at $(cursor_cell) (shown: $(cursor_shown)), expected $1 $2"
 }
 
 # The main window with every finding of this machine filled in.

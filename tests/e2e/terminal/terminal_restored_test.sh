@@ -13,7 +13,7 @@ end_with_signal() {
   printf '#!/bin/sh\nstty -a >"%s/stty.before"\nsh "%s/inner.sh"\necho $? >"%s/status"\nstty -a >"%s/stty"\nexec sleep 600\n' \
     "$SCRATCH" "$SCRATCH" "$SCRATCH" "$SCRATCH" >"$SCRATCH/run.sh"
   chmod +x "$SCRATCH/run.sh"
-  tmx new-session -d -s t -x 80 -y 25 -c "$RUN_DIR" "$SCRATCH/run.sh"
+  new_session 80 25 "$SCRATCH/run.sh"
   wait_main_window
   kill "-$signal" "$(cat "$SCRATCH/pid")"
   local status
@@ -31,27 +31,19 @@ end_with_signal SEGV 139
 
 # The terminal going away, in a pseudo-terminal of our own: its input ends (no
 # controlling terminal, so no hang-up signal either) and then a hang-up.
-python3 - "$VEDUDAV" "$RUN_DIR" <<'PY' || fail "vedudav did not end when its terminal went away"
-import fcntl, os, signal, struct, subprocess, sys, termios, time
-vedudav, run_dir = sys.argv[1], sys.argv[2]
+python3 - "$VEDUDAV" "$RUN_DIR" "$(dirname "$0")" <<'PY' || fail "vedudav did not end when its terminal went away"
+import os, signal, subprocess, sys
+sys.path.insert(0, sys.argv[3])
+from pty_vedudav import PtyVedudav
 
 def run(controlling):
-    master, slave = os.openpty()
-    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-    take_terminal = (lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0)) if controlling else None
-    process = subprocess.Popen([vedudav], stdin=slave, stdout=slave, stderr=slave, cwd=run_dir,
-                               start_new_session=True, preexec_fn=take_terminal,
-                               env=dict(os.environ, TERM="xterm-256color"))
-    os.close(slave)
-    shown = b""
-    deadline = time.monotonic() + 10
-    while b"Installed" not in shown and time.monotonic() < deadline:
-        shown += os.read(master, 65536)
-    os.close(master)
+    run = PtyVedudav(sys.argv[1], sys.argv[2], controlling)
+    run.read_until(b"Installed")
+    run.close()
     try:
-        status = process.wait(timeout=3)
+        status = run.process.wait(timeout=3)
     except subprocess.TimeoutExpired:
-        process.kill()
+        run.process.kill()
         sys.exit("still running 3 s after its terminal went away")
     usage_s = os.times().children_user + os.times().children_system
     return status, usage_s
@@ -62,5 +54,43 @@ if status != 1 or cpu_s > 1.0:
 status, _ = run(controlling=True)
 if status != -signal.SIGHUP:
     sys.exit(f"hang-up: status {status}, expected death by SIGHUP")
+PY
+# Every private mode vedudav sets (the alternate screen, keypad, mouse reporting, meta
+# mode, ...) it resets, and the cursor it hides it shows again, on the normal way out
+# (Alt+X, then Enter on each closing box) and on SIGTERM.
+python3 - "$VEDUDAV" "$RUN_DIR" "$(dirname "$0")" <<'PY' || fail "a terminal mode is left set"
+import re, signal, subprocess, sys
+sys.path.insert(0, sys.argv[3])
+from pty_vedudav import PtyVedudav
+
+def by_keys(run):
+    run.write(b"\x1bx")
+    for _ in range(6):
+        run.read_for(0.3)
+        run.write(b"\r")
+
+def by_sigterm(run):
+    run.process.send_signal(signal.SIGTERM)
+
+for leave in (by_keys, by_sigterm):
+    run = PtyVedudav(sys.argv[1], sys.argv[2])
+    run.read_until(b"No VESA Driver Installed")
+    leave(run)
+    try:
+        run.process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        run.process.kill()
+        sys.exit(f"still running after {leave.__name__}")
+    run.read_for(0.2)
+    run.close()
+    states = {}
+    for numbers, state in re.findall(rb"\x1b\[\?([\d;]+)([hl])", run.output):
+        for number in numbers.split(b";"):
+            states.setdefault(int(number), []).append(state.decode())
+    for number, seen in states.items():
+        # Each ends as a terminal starts: auto-wrap (7) on and the cursor (25) shown,
+        # everything else off.
+        if seen[-1] != ("h" if number in (7, 25) else "l"):
+            sys.exit(f"{leave.__name__}: mode ?{number} went {''.join(seen)}")
 PY
 echo PASS
