@@ -6,7 +6,10 @@
    and the stack, so DOS gives the program no more than it uses. */
 OUTPUT_FORMAT(elf32-i386)
 ENTRY(_start)
-STACK_BYTES = 8192;  /* the deepest run measured takes about 3.3 KB */
+/* The deepest run measured (bench/dos_stack_depth.sh: About opened and closed on the
+   default DOSBox machine) takes 3,876 bytes; the rest is room for what a real
+   machine's BIOS and resident drivers push. */
+STACK_BYTES = 8192;
 HEADER_BYTES = 32;
 
 SECTIONS

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# How much of its 8 KB stack VEDUDAV.EXE uses: DOSBox 0.74 headless on its default
+# machine, one session per way through the program, each repeated N times (default 3).
+#
+#     bench/dos_stack_depth.sh [BUILD_DIR] [--runs N]
+#
+# Before the program runs, STKDEPTH.COM fills the stack area it is about to get with a
+# byte pattern; DOS loads the program over it without touching the area, and the
+# start-up code zeroes only the zeroed data below it. After the program has ended, the
+# area still holds what the run left, so STKDEPTH.COM, loaded at the same segment, finds
+# the lowest byte that is no longer the pattern. That byte is the high-water mark: the
+# program's own calls and everything the BIOS and DOS push on its stack meanwhile
+# (interrupt frames of the timer and keyboard included). A word pushed that happens to
+# equal the pattern at the very bottom would hide a byte or two; nothing larger.
+set -euo pipefail
+
+BENCH=$(cd "$(dirname "$0")" && pwd)
+build_dir=build
+runs=3
+while [ $# -gt 0 ]; do
+  case $1 in
+    --runs) runs=${2:?--runs needs a number}; shift 2 ;;
+    -*) echo "usage: $0 [BUILD_DIR] [--runs N]" >&2; exit 2 ;;
+    *) build_dir=$1; shift ;;
+  esac
+done
+[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "--runs wants a positive number" >&2; exit 2; }
+
+. "$BENCH/../tests/e2e/dos/dosbox_run.sh" "$build_dir"
+ELF=$BUILD_DIR/dos/vedudav.elf
+[ -f "$ELF" ] || { echo "FAIL: $ELF is missing" >&2; exit 1; }
+cp "$EXE" "$WORK/c/"
+
+Symbol() { nm "$ELF" | awk -v name="$1" '$3 == name { print "0x" $1 }'; }
+code_paragraphs=$(Symbol __code_paragraphs)
+stack_bottom=$(Symbol __stack_bottom)
+stack_top=$(Symbol __stack_top)
+stack_bytes=$((stack_top - stack_bottom))
+# The data segment's first constant data, as the file holds it: the helper recognises
+# the segment the run left behind by these bytes.
+signature_offset=16
+signature=$(od -A n -t x1 -v -j $((32 + code_paragraphs * 16 + signature_offset)) -N 32 "$EXE" |
+  tr -s ' \n' ' ' | sed 's/^ //; s/ $//; s/ /, 0x/g; s/^/0x/')
+{
+  echo ".set CODE_PARAGRAPHS, $code_paragraphs"
+  echo ".set STACK_BOTTOM, $stack_bottom"
+  echo ".set STACK_TOP, $stack_top"
+  echo ".set SIGNATURE_OFFSET, $signature_offset"
+  echo ".set SIGNATURE_BYTES, 32"
+  echo "#include \"$BENCH/stack_depth.S\""
+  echo ".text"
+  echo "signature: .byte $signature"
+} > "$WORK/stack_depth_layout.S"
+BuildHelper STKDEPTH "$WORK/stack_depth_layout.S"
+BuildHelper ALTSPACE "$BENCH/alt_space_key.S"
+
+KEY_ALT_A=1E00
+KEY_ESC=011B
+KEY_ALT_SPACE=3900   # handed out by ALTSPACE.COM as Space with Alt held
+
+declare -A depths shifts
+# Session NAME KEYS...: one DOSBox session; appends the depth it measured to NAME's list.
+Session() {
+  local name=$1
+  shift
+  rm -f "$WORK/c/DEPTH.TXT"
+  BEFORE_RUN=$'C:\nC:\\ALTSPACE.COM\nC:\\STKDEPTH.COM F' \
+    AFTER_RUN='C:\STKDEPTH.COM >C:\DEPTH.TXT' RunDosbox "$@"
+  local line
+  line=$(tr -d '\r' < "$WORK/c/DEPTH.TXT")
+  [[ $line =~ ^([0-9]+)\ (-?[0-9]+)$ ]] || { echo "FAIL: $name: STKDEPTH.COM said: $line" >&2; exit 1; }
+  local depth=${BASH_REMATCH[1]}
+  [ "$depth" -lt "$stack_bytes" ] || { echo "FAIL: $name: the stack reached its bottom" >&2; exit 1; }
+  depths[$name]+="$depth "
+  shifts[${BASH_REMATCH[2]}]=1
+}
+
+boxes=("$KEY_ENTER" "$KEY_ENTER" "$KEY_ENTER")   # the three closing boxes on this machine
+exit_keys=("$KEY_ALT_X" "${boxes[@]}")
+tabs=()
+for _ in 1 2 3 4 5 6 7 8 9; do tabs+=("$KEY_TAB"); done   # the focus goes round three times
+declare -A label
+order=(exit alt_f4 tabs about system_menu box_menu all)
+label[exit]="Exit (Alt+X), 3 boxes"
+label[alt_f4]="Alt+F4, 3 boxes"
+label[tabs]="9 Tabs, Exit, 3 boxes"
+label[about]="About (Alt+A), Ok, Exit, 3 boxes"
+label[system_menu]="system menu, Esc, system menu, Close, 3 boxes"
+label[box_menu]="Exit, each box closed by its system menu"
+label[all]="2 Tabs, About, Ok, system menu, Esc, system menu, Close, 2 boxes by system menu"
+for ((run = 1; run <= runs; run++)); do
+  echo "run $run of $runs" >&2
+  Session exit "${exit_keys[@]}"
+  Session alt_f4 "$KEY_ALT_F4" "${boxes[@]}"
+  Session tabs "${tabs[@]}" "${exit_keys[@]}"
+  Session about "$KEY_ALT_A" "$KEY_ENTER" "${exit_keys[@]}"
+  Session system_menu "$KEY_ALT_SPACE" "$KEY_ESC" "$KEY_ALT_SPACE" "$KEY_ENTER" "${boxes[@]}"
+  Session box_menu "$KEY_ALT_X" "$KEY_ALT_SPACE" "$KEY_ENTER" "$KEY_ALT_SPACE" "$KEY_ENTER" \
+    "$KEY_ALT_SPACE" "$KEY_ENTER"
+  Session all "$KEY_TAB" "$KEY_TAB" "$KEY_ALT_A" "$KEY_ENTER" "$KEY_ALT_SPACE" "$KEY_ESC" \
+    "$KEY_ALT_SPACE" "$KEY_ENTER" "$KEY_ALT_SPACE" "$KEY_ENTER" "$KEY_ENTER" "$KEY_ALT_SPACE" "$KEY_ENTER"
+done
+
+Highest() { tr ' ' '\n' <<<"$1" | grep . | sort -n | tail -1; }
+Lowest() { tr ' ' '\n' <<<"$1" | grep . | sort -n | head -1; }
+
+echo "VEDUDAV.EXE's stack in $(dosbox --version 2>/dev/null | grep -o 'DOSBox version [^,]*'), default machine; $stack_bytes bytes reserved; $runs runs each"
+echo
+printf '%-78s %7s %7s\n' "session" "deepest" "lowest"
+for name in "${order[@]}"; do
+  printf '%-78s %7s %7s\n' "${label[$name]}" "$(Highest "${depths[$name]}")" "$(Lowest "${depths[$name]}")"
+done
+echo
+echo "bytes below the stack's top that the run changed (deepest and lowest of the runs);"
+echo "the data segment lay ${!shifts[*]} paragraph(s) from where STKDEPTH.COM's own segment put it"
