@@ -14,21 +14,8 @@
 # falls behind makes the wall time longer than the ticks.
 set -euo pipefail
 
-BENCH=$(cd "$(dirname "$0")" && pwd)
-build_dir=build
-runs=3
-while [ $# -gt 0 ]; do
-  case $1 in
-    --runs) runs=${2:?--runs needs a number}; shift 2 ;;
-    -*) echo "usage: $0 [BUILD_DIR] [--runs N]" >&2; exit 2 ;;
-    *) build_dir=$1; shift ;;
-  esac
-done
-[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "--runs wants a positive number" >&2; exit 2; }
-
-. "$BENCH/../tests/e2e/dos/dosbox_run.sh" "$build_dir"
+. "$(dirname "$0")/dos_bench_setup.sh" "$@"
 BuildHelper TICKS "$BENCH/bios_ticks.S"
-cp "$EXE" "$WORK/c/"
 
 MS_PER_TICK=54.9254   # 65536 / 1193182 Hz
 declare -A wall_ms ticks modes
@@ -51,7 +38,6 @@ Session() {
   modes[$name]=$(grep -c 'Bit Per Pixel' "$WORK/c/VEDUDAV.TXT" 2>/dev/null || true)
 }
 
-Median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 Spread() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print lo "-" hi }'; }
 
 exit_keys=("$KEY_ALT_X" "$KEY_ENTER" "$KEY_ENTER" "$KEY_ENTER")   # Exit, then the three closing boxes

@@ -14,22 +14,9 @@
 # equal the pattern at the very bottom would hide a byte or two; nothing larger.
 set -euo pipefail
 
-BENCH=$(cd "$(dirname "$0")" && pwd)
-build_dir=build
-runs=3
-while [ $# -gt 0 ]; do
-  case $1 in
-    --runs) runs=${2:?--runs needs a number}; shift 2 ;;
-    -*) echo "usage: $0 [BUILD_DIR] [--runs N]" >&2; exit 2 ;;
-    *) build_dir=$1; shift ;;
-  esac
-done
-[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "--runs wants a positive number" >&2; exit 2; }
-
-. "$BENCH/../tests/e2e/dos/dosbox_run.sh" "$build_dir"
+. "$(dirname "$0")/dos_bench_setup.sh" "$@"
 ELF=$BUILD_DIR/dos/vedudav.elf
 [ -f "$ELF" ] || { echo "FAIL: $ELF is missing" >&2; exit 1; }
-cp "$EXE" "$WORK/c/"
 
 Symbol() { nm "$ELF" | awk -v name="$1" '$3 == name { print "0x" $1 }'; }
 code_paragraphs=$(Symbol __code_paragraphs)
