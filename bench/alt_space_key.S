@@ -3,6 +3,7 @@
 // only the shift flags read at that moment (int 16h function 02h or 12h) tell the Alt
 // key held. A keystroke read as 3900h, which no keyboard produces, is handed out as
 // 3920h, and the next shift-flags read reports Alt held.
+#include "../tests/e2e/dos/resident.inc"
         .code16
         .text
         .globl _start
@@ -44,14 +45,5 @@ _start:
 .Lresident_end:
 
 .Linstall:
-        mov     $0x3516, %ax
-        int     $0x21
-        mov     %bx, .Lprevious
-        mov     %es, .Lprevious + 2
-        mov     $0x2516, %ax
-        mov     $.Lkeyboard_handler, %dx
-        int     $0x21
-        mov     $.Lresident_end + 15, %dx   // paragraphs to keep, the PSP's included
-        shr     $4, %dx
-        mov     $0x3100, %ax
-        int     $0x21
+        HOOK_VECTOR 0x16, .Lkeyboard_handler, .Lprevious
+        STAY_RESIDENT .Lresident_end

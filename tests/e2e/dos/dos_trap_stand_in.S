@@ -9,6 +9,7 @@
 // returned with RETF and carry set, or either vector is still the one DOS had when
 // DOSTRAP was loaded, so that DOS's own handler would have run), DOSTRAP writes what
 // happened into C:\TRAP.TXT and ends the program with exit status 3, as DOS would.
+#include "resident.inc"
         .code16
         .text
         .globl _start
@@ -155,15 +156,7 @@ _start:
 1:      int     $0x21
         mov     %bx, .Lfound_vector
         mov     %es, .Lfound_vector + 2
-        mov     $0x3521, %ax
-        int     $0x21
-        mov     %bx, .Lprevious
-        mov     %es, .Lprevious + 2
-        mov     $.Ldos_handler, %dx
-        mov     $0x2521, %ax
-        int     $0x21
-        mov     $((.Lresident_end - _start + 0x100 + 15) / 16), %dx
-        mov     $0x3100, %ax
-        int     $0x21
+        HOOK_VECTOR 0x21, .Ldos_handler, .Lprevious
+        STAY_RESIDENT .Lresident_end
 
         .section .note.GNU-stack, "", @progbits

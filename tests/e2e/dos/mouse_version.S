@@ -1,6 +1,7 @@
 // MOUSEVER.COM: a resident filter in front of DOSBox's mouse driver that answers
 // function 24h (software version) with version 8.32 (BX = 0820h) and passes every
 // other function on to the driver.
+#include "resident.inc"
         .code16
         .text
         .globl _start
@@ -20,15 +21,7 @@ _start:
 .Lresident_end:
 
 .Linstall:
-        mov     $0x3533, %ax            // the driver's vector, in ES:BX
-        int     $0x21
-        mov     %bx, .Lprevious
-        mov     %es, .Lprevious + 2
-        mov     $.Lmouse_handler, %dx
-        mov     $0x2533, %ax
-        int     $0x21
-        mov     $((.Lresident_end - _start + 0x100 + 15) / 16), %dx
-        mov     $0x3100, %ax
-        int     $0x21
+        HOOK_VECTOR 0x33, .Lmouse_handler, .Lprevious
+        STAY_RESIDENT .Lresident_end
 
         .section .note.GNU-stack, "", @progbits

@@ -7,6 +7,7 @@
 //   SCRDUMP W    writes the slots taken so far, one after the other, to C:\SCREENS.BIN
 //                (exit status 1 when no resident SCRDUMP answers)
 // The resident copy answers int 16h AX = 5344h with AX = 4453h and ES = its segment.
+#include "resident.inc"
         .code16
         .text
         .globl _start
@@ -81,16 +82,8 @@ _start:
 .Linstall:
         cmpb    $0, 0x80                // command tail length
         jne     .Lwrite
-        mov     $0x3516, %ax
-        int     $0x21
-        mov     %bx, .Lprevious
-        mov     %es, .Lprevious + 2
-        mov     $.Lkeyboard_handler, %dx
-        mov     $0x2516, %ax
-        int     $0x21
-        mov     $((.Lslots - _start + 0x100 + SLOTS * SCREEN_BYTES + 15) / 16), %dx
-        mov     $0x3100, %ax
-        int     $0x21
+        HOOK_VECTOR 0x16, .Lkeyboard_handler, .Lprevious
+        STAY_RESIDENT .Lslots+SLOTS*SCREEN_BYTES
 
 .Lwrite:
         mov     $IDENTIFY, %ax

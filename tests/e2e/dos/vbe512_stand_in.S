@@ -4,6 +4,7 @@
 // then the BIOS writes its own block over the start of them.
 //   VBE512 0 A5    function 00h (controller information), fill byte A5h
 //   VBE512 1 00    function 01h (mode information), fill byte 00h
+#include "resident.inc"
         .code16
         .text
         .globl _start
@@ -48,16 +49,8 @@ _start:
         call    .Lhex_digit
         or      %ah, %al
         mov     %al, .Lfill
-        mov     $0x3510, %ax            // the BIOS's vector, in ES:BX
-        int     $0x21
-        mov     %bx, .Lprevious
-        mov     %es, .Lprevious + 2
-        mov     $.Lvideo_handler, %dx
-        mov     $0x2510, %ax
-        int     $0x21
-        mov     $((.Lresident_end - _start + 0x100 + 15) / 16), %dx
-        mov     $0x3100, %ax
-        int     $0x21
+        HOOK_VECTOR 0x10, .Lvideo_handler, .Lprevious
+        STAY_RESIDENT .Lresident_end
 
 // The hex digit at DS:SI (0-9, A-F) -> AL, SI past it.
 .Lhex_digit:

@@ -2,6 +2,7 @@
 //   VMPSTUB      answers the VMP driver's detection request (AX = 564Dh, BX = C111h)
 //                with AX = 0, the way an installed Voyetra VMP driver does
 //   VMPSTUB -    a service routine that only returns, as an unrelated program's would
+#include "resident.inc"
         .code16
         .text
         .globl _start
@@ -27,8 +28,6 @@ _start:
         mov     $.Lreturn, %dx
 1:      mov     $0x257f, %ax            // set int 7Fh vector to DS:DX
         int     $0x21
-        mov     $((.Lresident_end - _start + 0x100 + 15) / 16), %dx
-        mov     $0x3100, %ax            // stay resident, status 0
-        int     $0x21
+        STAY_RESIDENT .Lresident_end
 
         .section .note.GNU-stack, "", @progbits
