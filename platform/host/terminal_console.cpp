@@ -1,5 +1,6 @@
 // The console on a real terminal, through the wide-character curses library: the 80x25
-// cells centred in the terminal, keys and mouse from the terminal's reports, the text
+// cells centred in the terminal (or all but one row of them in a terminal one row
+// short), keys and mouse from the terminal's reports, the text
 // cursor on the focused control, the bell as the short tone.
 #include <fcntl.h>
 #include <langinfo.h>
@@ -42,6 +43,8 @@ constexpr int kEscapeDelayMs = 25;
 constexpr int kGoneStatus = 1;
 // An event's row and column are bytes; a cell past this one lies outside the screen.
 constexpr int kLargestEventCell = 255;
+// More of an unknown TERM than this is not worth a line on standard error.
+constexpr size_t kLongestShownTerm = 64;
 
 bool screen_active = false;
 CharacterSet character_set = CharacterSet::Utf8;
@@ -52,6 +55,7 @@ ColourDepth depth = ColourDepth::None;
 std::array<Cell, kCells> wanted{};
 std::array<Cell, kCells> shown{};
 std::array<bool, kCells> shown_known{};
+bool screen_given = false;  // whether the program has shown a screen yet
 uint8_t shown_ground = 0;  // the screen's prevailing background, for the colourless look
 
 terminal_layout::Placement placement{true, 0, 0};
@@ -106,6 +110,9 @@ wchar_t GlyphOf(uint8_t character) {
 }
 
 void DrawCell(int index, Cell cell) {
+  const std::optional<int> shown_row = terminal_layout::TerminalRow(placement, index / kColumns);
+  if (!shown_row) return;
+  const int row = *shown_row;
   const auto look = terminal_colours::LookOf(cell.attribute, depth, shown_ground);
   attr_t attributes = A_NORMAL;
   if (look.bold) attributes |= A_BOLD;
@@ -120,7 +127,7 @@ void DrawCell(int index, Cell cell) {
   }
   cchar_t drawn;
   setcchar(&drawn, text, attributes, PairFor(cell.attribute, look), nullptr);
-  mvwadd_wch(stdscr, placement.row + index / kColumns, placement.column + index % kColumns, &drawn);
+  mvwadd_wch(stdscr, row, placement.column + index % kColumns, &drawn);
 }
 
 uint8_t PrevailingBackground() {
@@ -129,8 +136,14 @@ uint8_t PrevailingBackground() {
   return static_cast<uint8_t>(std::max_element(count.begin(), count.end()) - count.begin());
 }
 
-// Sends the cells that changed since the last time (all of them after a rebuild).
+// Sends the cells that changed since the last time (all of them after a rebuild, or
+// when a terminal one row short scrolls its view).
 void UpdateCells() {
+  if (placement.shown_rows < kRows) {
+    const int first_row = terminal_layout::FirstRowToShow(wanted.data());
+    if (first_row != placement.first_row) shown_known.fill(false);
+    placement.first_row = first_row;
+  }
   if (depth == ColourDepth::None) {
     const uint8_t ground = PrevailingBackground();
     if (ground != shown_ground) shown_known.fill(false);
@@ -169,11 +182,13 @@ void RestCursor() {
   if (!placement.fits) return;
   const bool on_control = cursor_row >= 0 && cursor_row < kRows && cursor_column >= 0 &&
                           cursor_column < kColumns;
-  SetCursorShown(on_control);
-  if (on_control) {
-    wmove(stdscr, placement.row + cursor_row, placement.column + cursor_column);
+  const std::optional<int> control_row =
+      on_control ? terminal_layout::TerminalRow(placement, cursor_row) : std::nullopt;
+  SetCursorShown(control_row.has_value());
+  if (control_row) {
+    wmove(stdscr, *control_row, placement.column + cursor_column);
   } else {
-    wmove(stdscr, placement.row + kRows - 1, placement.column + kColumns - 1);
+    wmove(stdscr, placement.row + placement.shown_rows - 1, placement.column + kColumns - 1);
   }
   wrefresh(stdscr);
 }
@@ -191,7 +206,11 @@ void Rebuild() {
   }
   werase(stdscr);
   clearok(stdscr, TRUE);
-  UpdateCells();
+  if (screen_given) {
+    UpdateCells();
+  } else {
+    wrefresh(stdscr);
+  }
 }
 
 // After a stop: the terminal measured again (it may have been resized meanwhile, and the
@@ -264,6 +283,21 @@ void LeaveScreen() {
 [[noreturn]] void RefuseToStart(const char* message) {
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, std::strlen(message));
   std::_Exit(2);
+}
+
+// The value is shown as it stands, but only printable ASCII of it, so that a TERM holding
+// control characters cannot drive the terminal.
+[[noreturn]] void RefuseUnknownTerminal() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    RefuseToStart("vedudav: TERM is not set, so the terminal's type is unknown; no screen can be shown\n");
+  }
+  std::string term_text;
+  for (const char* c = term; *c != '\0' && term_text.size() < kLongestShownTerm; ++c) {
+    term_text += *c >= 0x20 && *c < 0x7F ? *c : '?';
+  }
+  const std::string message = "vedudav: the terminal type TERM=" + term_text + " is unknown; no screen can be shown\n";
+  RefuseToStart(message.c_str());
 }
 
 // Bytes as the terminal sent them, and the keys the library decoded; the decoder puts a
@@ -398,9 +432,7 @@ void Open() {
   character_set = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? CharacterSet::Utf8
                                                                     : CharacterSet::EightBit;
   terminal_restore::SaveModes();
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
-    RefuseToStart("vedudav: this terminal's type (TERM) is unknown; no screen can be shown\n");
-  }
+  if (newterm(nullptr, stdout, stdin) == nullptr) RefuseUnknownTerminal();
   if (TerminalString("cup").empty() || TerminalString("clear").empty()) {
     // Nothing has been sent to the terminal yet: the library writes at the first refresh.
     RefuseToStart("vedudav: this terminal's type (TERM) cannot place the cursor or clear the "
@@ -437,9 +469,12 @@ void Open() {
   werase(stdscr);
   if (placement.fits) {
     wrefresh(stdscr);
-  } else {
-    ShowTooSmallNotice();
+    return;
   }
+  // Nothing starts until the screen can be seen: the diagnosis, and the report it
+  // replaces, wait for the terminal to fit; Ctrl+C meanwhile leaves an old report alone.
+  ShowTooSmallNotice();
+  while (!placement.fits) ReadInput();
 }
 
 // The terminal has no plain text output of its own to give back to: the cells shown last
@@ -449,6 +484,7 @@ void ReleaseScreen() {}
 
 void ShowScreen(const Cell* cells) {
   std::copy(cells, cells + kCells, wanted.begin());
+  screen_given = true;
   if (screen_active && placement.fits) UpdateCells();
 }
 

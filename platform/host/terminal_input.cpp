@@ -43,10 +43,29 @@ std::optional<InputEvent> WithAlt(std::optional<InputEvent> event) {
   return event;
 }
 
-// The code point of a UTF-8 sequence from its first byte `lead` and the bytes after it;
-// none for a byte that begins no sequence, a sequence cut short or one that encodes a
-// code point in too many bytes. A broken sequence is dropped with the byte that broke it.
-std::optional<int32_t> Utf8CodePoint(int32_t lead, const NextItem& next) {
+// Alt as the eighth bit: xterm sends Alt+A as C1h and Alt+Space as A0h, as a byte or,
+// in a UTF-8 locale, as U+00C1 and U+00A0. Only the keys the program takes with Alt
+// (letters and Space) are read so; other such characters stay what they are.
+std::optional<InputEvent> EighthBitAlt(int32_t c) {
+  if (c < 0x80 || c > 0xFF) return std::nullopt;
+  const int32_t base = c - 0x80;
+  if (!IsLetter(base) && base != ' ') return std::nullopt;
+  return KeyEvent(console::CharacterKey(static_cast<unsigned char>(base)), console::kAlt);
+}
+
+// What a byte with the eighth bit set begins in a UTF-8 locale: a character, a byte on
+// its own (one that begins no sequence, or a first byte with nothing after it in time,
+// as a terminal sends Alt as the raw eighth bit), or a broken sequence.
+struct Utf8Read {
+  enum class Outcome : uint8_t { CodePoint, LoneByte, Broken } outcome;
+  int32_t code_point;
+};
+
+// The code point of a UTF-8 sequence from its first byte `lead` and the bytes after it.
+// A sequence cut short by another byte, or one that encodes a code point in too many
+// bytes, is broken; it is dropped with the byte that broke it.
+Utf8Read ReadUtf8(int32_t lead, const NextItem& next) {
+  constexpr Utf8Read kBroken = {Utf8Read::Outcome::Broken, 0};
   int following = 0;
   int32_t code_point = 0;
   if (lead >= 0xC2 && lead <= 0xDF) {
@@ -59,29 +78,31 @@ std::optional<int32_t> Utf8CodePoint(int32_t lead, const NextItem& next) {
     following = 3;
     code_point = lead & 0x07;
   } else {
-    return std::nullopt;
+    return {Utf8Read::Outcome::LoneByte, 0};
   }
   for (int i = 0; i < following; ++i) {
     const Item item = next();
+    if (i == 0 && item.kind == ItemKind::None) return {Utf8Read::Outcome::LoneByte, 0};
     if (item.kind != ItemKind::Character || (item.value & 0xC0) != 0x80 || item.value > 0xFF) {
-      return std::nullopt;
+      return kBroken;
     }
     code_point = code_point << 6 | (item.value & 0x3F);
   }
   static constexpr std::array<int32_t, 4> kSmallestOfLength = {0, 0x80, 0x800, 0x10000};
   if (code_point < kSmallestOfLength[static_cast<size_t>(following)] || code_point > 0x10FFFF) {
-    return std::nullopt;
+    return kBroken;
   }
-  return code_point;
+  return {Utf8Read::Outcome::CodePoint, code_point};
 }
 
 // A character typed on its own: control characters are the keys they are on a PC.
 std::optional<InputEvent> CharacterEvent(int32_t c, CharacterSet set, const NextItem& next) {
   if (c < 0 || c > 0xFF) return std::nullopt;
   if (set == CharacterSet::Utf8 && c >= 0x80) {
-    const std::optional<int32_t> code_point = Utf8CodePoint(c, next);
-    if (!code_point) return std::nullopt;
-    c = *code_point;
+    const Utf8Read read = ReadUtf8(c, next);
+    if (read.outcome == Utf8Read::Outcome::LoneByte) return EighthBitAlt(c);
+    if (read.outcome == Utf8Read::Outcome::Broken) return std::nullopt;
+    c = read.code_point;
   }
   switch (c) {
     case '\t': return KeyEvent(Key::Tab);
@@ -95,10 +116,7 @@ std::optional<InputEvent> CharacterEvent(int32_t c, CharacterSet set, const Next
   }
   if (c >= 1 && c <= 26) return KeyEvent(console::CharacterKey(static_cast<unsigned char>('a' + c - 1)), console::kCtrl);
   if (c < 0x20) return std::nullopt;
-  // Alt sent as the eighth bit: Alt+A arrives as C1h (as a byte, or as U+00C1 in UTF-8).
-  if (c >= 0x80 && c <= 0xFF && IsLetter(c - 0x80)) {
-    return KeyEvent(console::CharacterKey(static_cast<unsigned char>(c - 0x80)), console::kAlt);
-  }
+  if (const auto alt = EighthBitAlt(c)) return alt;
   if (set == CharacterSet::EightBit) {
     if (c >= 0x80 && c <= 0xFF) return KeyEvent(console::CharacterKey(static_cast<unsigned char>(c)));
   }

@@ -5,16 +5,34 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
+
 namespace terminal_layout {
 
-// The screen's top-left cell in the terminal: centred, as full-screen dialogs stand, the
-// odd row or column going below and to the right. Only meaningful where it fits.
+// The fewest terminal rows that show the screen: one row fewer than it has. The main
+// window's lower frame line is all its last row holds, so an 80x24 terminal (most
+// terminals' default, and an 80x25 one inside tmux with its status line) loses nothing.
+constexpr int kFewestRows = console::kRows - 1;
+
+// Where the screen stands in the terminal: its rows from `first_row` on, `shown_rows` of
+// them, the first at terminal row `row`. Centred, as full-screen dialogs stand, the odd
+// row or column going below and to the right. Only meaningful where it fits.
 struct Placement {
   bool fits;
   int row;
   int column;
+  int shown_rows = console::kRows;
+  int first_row = 0;
 };
 Placement PlaceScreen(int terminal_rows, int terminal_columns);
+
+// The first screen row a terminal one row short shows: 0, leaving out the last row, where
+// that row shows nothing but blanks or the lower frame line of a window over the whole
+// screen; else 1, so that a box, menu or window reaching the last row shows whole.
+int FirstRowToShow(const console::Cell* cells);
+
+// The terminal row of a screen row, or none where the placement does not show it.
+std::optional<int> TerminalRow(const Placement& placement, int screen_row);
 
 // A terminal cell as a cell of the screen, or none where it lies outside the screen.
 struct ScreenCell {

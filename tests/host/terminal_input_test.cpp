@@ -117,6 +117,62 @@ TEST(TerminalInput, KeysAndSequences) {
   }
 }
 
+// Every key the program takes with Alt, in each form a terminal sends it: xterm sends the
+// eighth bit (Alt+Space is A0h) as UTF-8 in a UTF-8 locale and as the raw byte in others
+// (or where it is told not to encode it); metaSendsEscape sends an ESC first.
+TEST(TerminalInput, AltKeysInEveryForm) {
+  struct Form { const char* name; CharacterSet set; std::string (*bytes)(char); };
+  const Form kForms[] = {
+      {"ESC prefix", CharacterSet::Utf8, [](char c) { return std::string("\x1B") + c; }},
+      {"ESC prefix, 8-bit locale", CharacterSet::EightBit, [](char c) { return std::string("\x1B") + c; }},
+      {"eighth bit as UTF-8", CharacterSet::Utf8,
+       [](char c) {
+         const unsigned char high = static_cast<unsigned char>(c) | 0x80;
+         return std::string{static_cast<char>(0xC0 | high >> 6), static_cast<char>(0x80 | (high & 0x3F))};
+       }},
+      {"eighth bit raw", CharacterSet::EightBit, [](char c) { return std::string(1, static_cast<char>(c | 0x80)); }},
+      {"eighth bit raw, UTF-8 locale", CharacterSet::Utf8,
+       [](char c) { return std::string(1, static_cast<char>(c | 0x80)); }},
+  };
+  std::string keys = " ";
+  for (char c = 'a'; c <= 'z'; ++c) keys += {c, static_cast<char>(c - 'a' + 'A')};
+  for (const Form& form : kForms) {
+    for (char key : keys) {
+      Typed typed = Typed::Bytes(form.bytes(key));
+      typed.set = form.set;
+      EXPECT_EQ(Describe(typed.Decode()), Character(key, console::kAlt)) << form.name << ": Alt+'" << key << "'";
+      EXPECT_TRUE(typed.Done()) << form.name << ": Alt+'" << key << "'";
+    }
+  }
+
+  // F4 sends a sequence, so Alt reaches it as a prefix or in the sequence's parameter,
+  // never as an eighth bit.
+  struct Case { std::string bytes; std::string event; };
+  const Case kF4[] = {
+      {"\x1B\x1BOS", Key(Key::F4, console::kAlt)},   // ESC prefix to SS3 S
+      {"\x1B\x1B[14~", Key(Key::F4, console::kAlt)},  // ESC prefix to the vt220 form
+      {"\x1B[1;3S", Key(Key::F4, console::kAlt)},     // xterm's modifier parameter
+      {"\x1B[14;3~", Key(Key::F4, console::kAlt)},
+      {"\x1B[1;9S", Key(Key::F4, console::kAlt)},     // Meta, where Alt is Meta
+  };
+  for (const Case& c : kF4) {
+    Typed typed = Typed::Bytes(c.bytes);
+    EXPECT_EQ(Describe(typed.Decode()), c.event) << "Alt+F4 as " << c.bytes.substr(1);
+  }
+  // Where curses decodes the F4 itself: ESC and F4, or xterm's F52.
+  Typed prefixed(U"\x1B");
+  prefixed.Then({ItemKind::CursesKey, KEY_F(4)});
+  EXPECT_EQ(Describe(prefixed.Decode()), Key(Key::F4, console::kAlt));
+  Typed f52(U"");
+  f52.Then({ItemKind::CursesKey, KEY_F(52)});
+  EXPECT_EQ(Describe(f52.Decode()), Key(Key::F4, console::kAlt));
+
+  // What has the eighth bit and is no Alt key the program takes stays a character, or
+  // nothing: a typed u-umlaut (FCh, Alt+'|' as an eighth bit) is CP437 81h.
+  EXPECT_EQ(Describe(Typed(U"\x00FC").Decode()), Character(char(0x81)));
+  EXPECT_EQ(Describe(Typed::Bytes("\xBC").Decode()), "none");
+}
+
 TEST(TerminalInput, SequenceEndsWithRestOfInputUntouched) {
   Typed typed(U"\x1B[1;5Ax");
   EXPECT_EQ(Describe(typed.Decode()), Key(Key::Up, console::kCtrl));
