@@ -36,6 +36,28 @@ int Distance(uint32_t a, uint32_t b) {
   return sum;
 }
 
+constexpr int kAnsiBlack = 0;
+constexpr int kAnsiLightGrey = 7;
+constexpr int kAnsiWhite = 15;
+
+// ANSI green, brown, cyan and light grey, and every bright colour, are light grounds.
+bool IsLightGround(int ansi_colour) {
+  return ansi_colour >= 8 || ansi_colour == 2 || ansi_colour == 3 || ansi_colour == 6 ||
+         ansi_colour == kAnsiLightGrey;
+}
+
+// A look whose character the ANSI colours cannot tell from its ground is given one that
+// they can (see CellLook).
+CellLook Readable(CellLook look) {
+  const bool lost = look.foreground == look.background ||
+                    (look.foreground == kAnsiWhite && look.background == kAnsiLightGrey);
+  if (!lost) return look;
+  look.foreground = IsLightGround(look.background) ? kAnsiBlack : kAnsiLightGrey;
+  look.bold = false;
+  look.underline = true;
+  return look;
+}
+
 }  // namespace
 
 ColourDepth DepthFor(int terminal_colours) {
@@ -72,9 +94,9 @@ CellLook LookOf(uint8_t attribute, ColourDepth depth, uint8_t ground) {
       return {nearest[fg], nearest[bg], false, false};
     }
     case ColourDepth::Colours16:
-      return {AnsiColour(fg), AnsiColour(bg), false, false};
+      return Readable({AnsiColour(fg), AnsiColour(bg), false, false});
     case ColourDepth::Colours8:
-      return {AnsiColour(fg & 7), AnsiColour(bg & 7), (fg & 8) != 0, false};
+      return Readable({AnsiColour(fg & 7), AnsiColour(bg & 7), (fg & 8) != 0, false});
     case ColourDepth::None:
       break;
   }

@@ -29,12 +29,20 @@ int AnsiColour(uint8_t pc_colour);
 // has; without colour, a cell on another background is reversed, a bright foreground is
 // bold, and dark grey (what is disabled) is dim and never reversed, so that it never
 // stands out more than what can be used.
+//
+// With 16 or 8 colours some PC pairs cannot be told apart: a bright foreground on its own
+// dark colour at 8 (bold grey on grey, where bold is not bright), or white on light grey
+// in the ANSI colours, whose white most themes draw close to their light grey (the
+// focused button's access key). Such a character is drawn in black (light grey on a dark
+// ground) and underlined where the terminal can underline, so that it still stands out.
+// With 256 colours every PC colour has its own fixed entry, and nothing changes.
 struct CellLook {
   int foreground;  // terminal colour numbers; -1 where the depth has no colour
   int background;
   bool bold;
   bool reverse;
   bool dim = false;
+  bool underline = false;
   friend bool operator==(CellLook, CellLook) = default;
 };
 CellLook LookOf(uint8_t attribute, ColourDepth depth, uint8_t ground);

@@ -118,6 +118,7 @@ void DrawCell(int index, Cell cell) {
   if (look.bold) attributes |= A_BOLD;
   if (look.dim) attributes |= A_DIM;
   if (look.reverse) attributes |= A_REVERSE;
+  if (look.underline) attributes |= A_UNDERLINE;
   wchar_t text[CCHARW_MAX] = {GlyphOf(cell.character), L'\0'};
   if (const cchar_t* line = LineSetGlyph(cell.character)) {
     attr_t line_attributes = 0;

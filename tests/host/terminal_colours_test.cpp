@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using terminal_colours::CellLook;
@@ -41,6 +43,48 @@ TEST(TerminalColours, LookAtEachDepth) {
   // reversed: less than the usable Close (black on light grey) beside it.
   EXPECT_EQ(LookOf(0x78, ColourDepth::None, 1), (CellLook{-1, -1, false, false, true}));
   EXPECT_EQ(LookOf(0x70, ColourDepth::None, 1), (CellLook{-1, -1, false, true}));
+}
+
+// Whatever the attribute, the ANSI colours tell its character from its ground: never the
+// same colour, never white on light grey; at 8 colours bold is no help, as many
+// terminals draw it without brightening. Where a pair would be lost, the character is
+// black (light grey on a dark ground) and underlined.
+TEST(TerminalColours, EveryCharacterStandsOutFromItsGround) {
+  for (const ColourDepth depth : {ColourDepth::Colours16, ColourDepth::Colours8}) {
+    for (int attribute = 0; attribute < 256; ++attribute) {
+      const CellLook look = LookOf(static_cast<uint8_t>(attribute), depth, 1);
+      const std::string where = "attribute " + std::to_string(attribute) + " at " +
+                                (depth == ColourDepth::Colours16 ? "16" : "8") + " colours";
+      EXPECT_NE(look.foreground, look.background) << where;
+      EXPECT_FALSE(look.foreground == 15 && look.background == 7) << where;
+      EXPECT_LT(look.foreground, depth == ColourDepth::Colours16 ? 16 : 8) << where;
+    }
+  }
+  struct Case { uint8_t attribute; ColourDepth depth; CellLook look; };
+  const Case kCases[] = {
+      // The focused button's access key: white on light grey.
+      {0x7F, ColourDepth::Colours16, {0, 7, false, false, false, true}},
+      {0x7F, ColourDepth::Colours8, {0, 7, false, false, false, true}},
+      // Light blue on blue at 8 colours would be bold blue on blue.
+      {0x19, ColourDepth::Colours8, {7, 4, false, false, false, true}},
+      {0x19, ColourDepth::Colours16, {12, 4, false, false}},
+      // Pairs the ANSI colours keep apart stay as they were.
+      {0x74, ColourDepth::Colours16, {1, 7, false, false}},
+      {0x1F, ColourDepth::Colours8, {7, 4, true, false}},
+      {0x7F, ColourDepth::None, {-1, -1, true, true}},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(LookOf(c.attribute, c.depth, 1), c.look) << "attribute " << int(c.attribute);
+}
+
+// At 256 colours each PC colour keeps its own fixed entry, whatever the pair.
+TEST(TerminalColours, At256ColoursEveryPairIsThePcsOwn) {
+  for (int attribute = 0; attribute < 256; ++attribute) {
+    const auto fg = static_cast<uint8_t>(attribute & 15);
+    const auto bg = static_cast<uint8_t>(attribute >> 4);
+    const CellLook expected{terminal_colours::NearestXterm256(terminal_colours::VgaRgb(fg)),
+                            terminal_colours::NearestXterm256(terminal_colours::VgaRgb(bg)), false, false};
+    EXPECT_EQ(LookOf(static_cast<uint8_t>(attribute), ColourDepth::Colours256, 1), expected) << attribute;
+  }
 }
 
 TEST(TerminalColours, DepthOfTerminal) {

@@ -107,7 +107,7 @@ expect_within() {
 }
 
 # How the cell at screen ROW, COLUMN is drawn, from tmux's record of the attributes:
-# words among "bold dim reverse", or "plain".
+# words among "bold dim reverse underline", or "plain".
 cell_look() {
   tmx capture-pane -p -e -t t | python3 -c '
 import re, sys
@@ -126,10 +126,12 @@ for sgr, text in re.findall(r"\x1b\[([\d;]*)m|([^\x1b])", line):
             del codes[:2 if codes[:1] == [5] else 4]
         elif code == 0:
             look.clear()
-        elif code in (1, 2, 7):
-            look.add({1: "bold", 2: "dim", 7: "reverse"}[code])
+        elif code in (1, 2, 4, 7):
+            look.add({1: "bold", 2: "dim", 4: "underline", 7: "reverse"}[code])
         elif code == 22:
             look -= {"bold", "dim"}
+        elif code == 24:
+            look.discard("underline")
         elif code == 27:
             look.discard("reverse")
 found = cells[column] if column < len(cells) else set()
@@ -222,4 +224,60 @@ close_boxes_in_order() {
     keys Enter
     wait_gone "${CLOSING_BOXES[i]}"
   done
+}
+
+# Shows every screen the program has and calls CHECK with a name for each: the main
+# window with the focus on each control, its system menu, the About window, each closing
+# box and a box's system menu. The report must be writable (the "File I/O Error" box is
+# walk_file_error_box's). vedudav has ended when it returns.
+walk_every_screen() {
+  local check=$1 i
+  wait_main_window
+  wait_cursor_at 16 3
+  "$check" "main window, the list focused"
+  keys Tab
+  wait_cursor_at 9 71
+  "$check" "main window, Exit focused"
+  keys Tab
+  wait_cursor_at 12 70
+  "$check" "main window, About focused"
+  keys M-Space
+  wait_for "Restore"
+  "$check" "the main window's system menu"
+  keys Escape
+  wait_gone "Restore"
+  keys M-a
+  wait_for "Use this utility to determine"
+  "$check" "the About window"
+  keys Escape
+  wait_gone "Use this utility to determine"
+  keys M-x
+  for ((i = 0; i < ${#CLOSING_BOXES[@]}; i++)); do
+    wait_for "${CLOSING_BOXES[i]}"
+    "$check" "closing box $((i + 1))"
+    if [ "$i" = 0 ]; then
+      keys M-Space
+      wait_for "Restore"
+      "$check" "a box's system menu"
+      keys Escape
+      wait_gone "Restore"
+    fi
+    keys Enter
+    wait_gone "${CLOSING_BOXES[i]}"
+  done
+  wait_exit_status >/dev/null
+}
+
+# The "File I/O Error" box of a report that cannot be replaced, calling CHECK on it; the
+# program is left at the main window.
+walk_file_error_box() {
+  printf 'an older report\r\n' >"$REPORT"
+  chmod 444 "$REPORT"
+  start_vedudav "$2" "$3"
+  wait_for "Unable to create the output file."
+  "$1" "the File I/O Error box"
+  keys Enter
+  wait_main_window
+  tmx kill-server
+  rm -f "$REPORT"
 }
