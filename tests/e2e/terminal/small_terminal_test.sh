@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# A terminal smaller than 80x25 (80x24 is most terminals' default) shows only the notice:
-# how to get the size and how to leave. Keys typed meanwhile are dropped, so that nothing
-# acts unseen; once the terminal fits the window comes back as it was. Ctrl+C still ends
-# the program and gives the terminal back.
+# A terminal too small even for 80x24 shows only the notice: what it lacks, how to get
+# it, and how to leave. Until the screen can be seen nothing starts: no diagnosis, no
+# report (Ctrl+C then leaves an old one untouched), and keys typed meanwhile are dropped.
+# Once the terminal fits the window comes; shrunk again later, the notice comes back.
 . "$(dirname "$0")/terminal_harness.sh"
 
-start_vedudav 80 24
-wait_for "Please enlarge this terminal to 80x25 (it is 80x24 now)."
-expect_on_screen "In xterm: Ctrl+Z, then resize -s 25 80, then fg."
+printf 'an older report\r\n' >"$REPORT"
+cp -p "$REPORT" "$SCRATCH/before"
+start_vedudav 80 23
+wait_for "Please enlarge the window by a row: vedudav needs 80x24 (it is 80x23 now)."
+expect_on_screen "An xterm started with -geometry 80x25 has the whole screen."
 expect_on_screen "Ctrl+C ends vedudav."
+expect_not_on_screen "resize"
 expect_not_on_screen "CPU Type"
+sleep 0.3
+cmp -s "$SCRATCH/before" "$REPORT" || fail "the report was replaced while the notice showed"
 [ -s "$SCRATCH/status" ] && fail "vedudav ended in a small terminal"
 
 # Alt+X, then Esc, unseen: neither the closing summary nor its first box is closed.
@@ -22,11 +27,12 @@ wait_main_window
 expect_at 2 17 "CPU Type: 80486 - Ok"
 expect_not_on_screen "Please enlarge"
 for box in "${CLOSING_BOXES[@]}"; do expect_not_on_screen "$box"; done
+cmp -s "$SCRATCH/before" "$REPORT" && fail "no report once the window showed"
 
 # Shrinking again brings the notice back, wrapped to the width; Alt+A typed now is
 # dropped too.
 tmx resize-window -t t -x 40 -y 25
-wait_for "Please enlarge this terminal to 80x25"
+wait_for "Please enlarge the window by 40"
 expect_on_screen "(it is 40x25 now)."
 keys M-a
 sleep 0.3
@@ -36,11 +42,14 @@ sleep 0.3
 expect_not_on_screen "Use this utility"
 tmx kill-server
 
-# Ctrl+C on the notice.
-start_vedudav 80 24
-wait_for "Please enlarge this terminal"
+# Ctrl+C on the notice at the start: status 130, and the old report as it was.
+cp -p "$SCRATCH/before" "$REPORT"
+rm -f "$SCRATCH/status"
+start_vedudav 60 24
+wait_for "Please enlarge the window by 20 columns"
 keys C-c
 status=$(wait_exit_status)
 [ "$status" = 130 ] || fail "status $status after Ctrl+C, expected 130"
 wait_gone "Please enlarge"
+cmp -s "$SCRATCH/before" "$REPORT" || fail "Ctrl+C on the notice changed the old report"
 echo PASS

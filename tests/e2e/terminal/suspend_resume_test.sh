@@ -20,8 +20,8 @@ suspend_and_resize() {
 }
 
 # Shrunk while stopped: the notice, not a cut-off window.
-suspend_and_resize 80 24
-wait_for "Please enlarge this terminal to 80x25 (it is 80x24 now)."
+suspend_and_resize 80 23
+wait_for "Please enlarge the window by a row: vedudav needs 80x24 (it is 80x23 now)."
 expect_not_on_screen "CPU Type"
 
 # Enlarged while stopped: the window, centred, and no notice.
