@@ -37,7 +37,7 @@ expect_refused() {
 expect_refused dumb "cannot place the cursor or clear the screen"
 expect_refused nocup "cannot place the cursor or clear the screen"
 expect_refused noclear "cannot place the cursor or clear the screen"
-expect_refused no-such-terminal "is unknown"
+expect_refused no-such-terminal "the terminal type TERM=no-such-terminal is unknown"
 
 # vt100: no colour, no way to hide the cursor.
 RUN_ENV="TERM=vt100"
