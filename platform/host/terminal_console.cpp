@@ -1,7 +1,7 @@
 // The console on a real terminal, through the wide-character curses library: the 80x25
-// cells centred in the terminal (or all but one row of them in a terminal one row
-// short), keys and mouse from the terminal's reports, the text
-// cursor on the focused control, the bell as the short tone.
+// cells centred in the terminal (all but one row of them in a terminal one row short),
+// keys and mouse from the terminal's reports, the text cursor on the focused control,
+// the bell as the short tone.
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
