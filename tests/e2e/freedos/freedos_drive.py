@@ -42,6 +42,7 @@ class Watch:
         self.waits = 0
         self.pauses = 0
         self.ended = False
+        self.blocked = False
 
     def run(self):
         events = open(os.path.join(self.out_dir, "events.txt"), "w")
@@ -72,10 +73,20 @@ class Watch:
                     self.pauses += 1
                 elif kind == "=END":
                     self.ended = True
+                elif kind == "=BLOCK":
+                    self.blocked = True
                 self.cond.notify_all()
         events.close()
         with self.cond:
             self.cond.notify_all()
+
+    def stopped(self):
+        return self.ended or self.blocked
+
+    def stop_reason(self):
+        if self.blocked:
+            return "DOS waits for a key (a prompt?)"
+        return "the batch file ended"
 
     def wait_for(self, predicate, deadline):
         with self.cond:
@@ -155,22 +166,24 @@ def main():
         for key in args.keys.split():
             if key.startswith("pause:"):
                 pauses_used += 1
-                ok = watch.wait_for(lambda: watch.pauses >= pauses_used or watch.ended, deadline)
+                ok = watch.wait_for(lambda: watch.pauses >= pauses_used or watch.stopped(), deadline)
                 key = key[len("pause:"):]
             else:
                 waits_used += 1
-                ok = watch.wait_for(lambda: watch.waits >= waits_used or watch.ended, deadline)
+                ok = watch.wait_for(lambda: watch.waits >= waits_used or watch.stopped(), deadline)
             if not ok:
                 failure = "timed out before typing %s (waits seen: %d)" % (key, watch.waits)
                 break
-            if watch.ended:
-                failure = "the batch file ended before %s was typed" % key
+            if watch.stopped():
+                failure = "%s before %s was typed" % (watch.stop_reason(), key)
                 break
             monitor.sendall(("sendkey %s\n" % key).encode())
         # A wait beyond the script is a key the program wants and was not given.
         if failure is None and not watch.wait_for(
-                lambda: watch.ended or watch.waits > waits_used, deadline):
+                lambda: watch.stopped() or watch.waits > waits_used, deadline):
             failure = "timed out: the guest never reached WATCH Q (waits seen: %d)" % watch.waits
+        if failure is None and watch.blocked:
+            failure = watch.stop_reason()
         if failure is None and not watch.ended:
             failure = "the program waits for a key after the last of: %s" % args.keys
         if failure is None:

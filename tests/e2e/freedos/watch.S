@@ -5,6 +5,10 @@
 //                  (int 16h function 01h or 11h) for the first time since the last read:
 //                  the video mode, columns, rows, BIOS cursor position and shape (hex),
 //                  then the shown page of text memory; the host sends the next key then
+//     =BLOCK cccc  someone else waits for a key: a read (function 00h or 10h) began with
+//                  no key waiting, so it waits inside the BIOS, or a caller that is not
+//                  the program found none for the 1000th time in a row, as DOS's own
+//                  prompts poll; the program does neither. cccc: the caller's code segment
 //     =KEY kkkk cccc   a keystroke was read (function 00h or 10h): its word, and the
 //                  caller's code segment (the program's, or DOS's own console driver's)
 //     =EXEC name   DOS was asked to run a program (function 4Bh)
@@ -44,6 +48,9 @@ _start:
         .word   0
 .Lwrites:
         .word   0
+.Lempty_polls:
+        .word   0
+        .set    POLLS_OF_A_PROMPT, 1000
 
 // ---- int 16h -------------------------------------------------------------------
 .Lkeyboard_handler:
@@ -60,9 +67,11 @@ _start:
 .Lread:
         push    %bp
         mov     %sp, %bp
+        call    .Lreport_block
         pushf
         lcall   *%cs:.Lprevious16
         movb    $0, %cs:.Lannounced
+        movw    $0, %cs:.Lempty_polls
         push    %si
         mov     $.Lkey_text, %si
         call    .Lput_text
@@ -89,7 +98,7 @@ _start:
 .Lno_key:
         orw     $ZERO_FLAG, 6(%bp)
         call    .Lcaller_is_program
-        jne     1f
+        jne     .Lother_poll
         cmpb    $0, %cs:.Lannounced
         jne     1f
         movb    $1, %cs:.Lannounced
@@ -99,6 +108,40 @@ _start:
         pop     %si
 1:      pop     %bp
         iret
+.Lother_poll:
+        incw    %cs:.Lempty_polls
+        cmpw    $POLLS_OF_A_PROMPT, %cs:.Lempty_polls
+        jne     1b
+        call    .Lput_block
+        jmp     1b
+
+// =BLOCK where the BIOS keyboard buffer is empty (head at 0040h:001Ah, tail at 001Ch).
+.Lreport_block:
+        push    %ds
+        push    %ax
+        push    %si
+        mov     $0x40, %ax
+        mov     %ax, %ds
+        mov     0x1a, %ax
+        cmp     0x1c, %ax
+        jne     1f
+        call    .Lput_block
+1:      pop     %si
+        pop     %ax
+        pop     %ds
+        ret
+
+.Lput_block:
+        push    %ax
+        push    %si
+        mov     $.Lblock_text, %si
+        call    .Lput_text
+        mov     4(%bp), %ax
+        call    .Lput_hex
+        call    .Lput_newline
+        pop     %si
+        pop     %ax
+        ret
 
 // ZF set when the CS at 4(%bp) belongs to a program loaded after this one.
 .Lcaller_is_program:
@@ -323,6 +366,7 @@ _start:
         ret
 
 .Lkey_text:   .asciz "=KEY "
+.Lblock_text: .asciz "=BLOCK "
 .Lwait_text:  .asciz "=WAIT"
 .Lend_text:   .asciz "=END"
 .Lexit_text:  .asciz "=EXIT "
