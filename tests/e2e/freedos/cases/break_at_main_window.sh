@@ -13,7 +13,7 @@ AFTER_RUN='BREAK'
 KEYS='alt-x ret ret ret ret'
 BREAK=ON FreeDosRun on ctrl-pause ctrl-c $KEYS &
 BREAK=OFF FreeDosRun off ctrl-pause ctrl-c $KEYS &
-wait -n && wait -n || exit 1
+FreeDosWaitAll || exit 1
 
 for run in on off; do
   [ "$(FreeDosEndOf $run VEDUDAV.EXE)" = 0000 ] || { echo "FAIL: BREAK=$run: ended with AX=$(FreeDosEndOf $run VEDUDAV.EXE)"; exit 1; }

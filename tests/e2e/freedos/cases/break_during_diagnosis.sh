@@ -15,7 +15,7 @@ KEYS='alt-x ret ret ret ret'
 FreeDosRun plain $KEYS &
 WATCH_ARGS=P5 FreeDosRun ctrl_c pause:ctrl-c $KEYS &
 WATCH_ARGS=P20 FreeDosRun ctrl_break pause:ctrl-pause $KEYS &
-wait -n && wait -n && wait -n || exit 1
+FreeDosWaitAll || exit 1
 
 FreeDosFile plain VEDUDAV.TXT "$WORK/plain.txt"
 for run in ctrl_c ctrl_break; do
