@@ -6,13 +6,13 @@
 //
 // How a break reaches DOS, and what closes each way for the whole run:
 // - Ctrl+Break: the BIOS's keyboard interrupt empties the keyboard buffer, stores the
-//   keystroke 0000h, sets bit 7 of 0040h:0071h and calls int 1Bh, where a kernel keeps
-//   a break of its own pending. Our int 1Bh clears the BIOS's bit and keeps nothing; the
-//   console drops the 0000h keystroke.
+//   keystroke 0000h, sets bit 7 of 0040h:0071h and calls int 1Bh. The FreeDOS kernel
+//   acts on that bit at its next break check, even once the program has ended. Our
+//   int 1Bh clears the bit; the console drops the 0000h keystroke.
 // - Ctrl+C: the keystroke 2E03h waits in the BIOS buffer until the console reads and
-//   drops it; a kernel that checks for breaks at its calls takes it from there first.
-//   Extended break checking is switched off, so that only the console functions (which
-//   the program never calls) look.
+//   drops it, unless a kernel checking for breaks at its calls (BREAK=ON) takes it from
+//   there first and echoes "^C". Extended break checking is switched off, so that only
+//   the console functions, which the program never calls, look.
 // - Whatever a kernel still holds at the end is let out while our int 23h, which ignores
 //   it, is still installed: one console-status call (function 0Bh) checks for a break
 //   whatever the checking setting.

@@ -1,6 +1,6 @@
 // The program's own int 1Bh, int 23h and int 24h service routines, installed for the
 // whole run by break_and_error.cpp. They run in the middle of the BIOS's keyboard
-// interrupt or of a DOS call, so they change no register but AL and call nothing.
+// interrupt or of a DOS call, so they change no register but AL and call no one else.
         .code16
         .text
 
@@ -12,11 +12,7 @@
 // keystroke 0000h the BIOS stored).
         .globl  DosCtrlBreakHandler
 DosCtrlBreakHandler:
-        push    %ds
-        push    $BIOS_DATA
-        pop     %ds
-        andb    $0x7f, BIOS_BREAK_FLAG
-        pop     %ds
+        call    .Lclear_break_flag
         iret
 
 // int 23h, Ctrl+C or Ctrl+Break seen by DOS: an IRET lets DOS carry on with the call it
@@ -45,11 +41,16 @@ DosCriticalErrorHandler:
 // before int 1Bh was ours. The 32-bit calling convention of the compiled code.
         .globl  DosClearBiosBreakFlag
 DosClearBiosBreakFlag:
+        call    .Lclear_break_flag
+        retl
+
+// Clears the BIOS's Ctrl+Break bit; changes the flags only.
+.Lclear_break_flag:
         push    %ds
         push    $BIOS_DATA
         pop     %ds
         andb    $0x7f, BIOS_BREAK_FLAG
         pop     %ds
-        retl
+        ret
 
         .section .note.GNU-stack, "", @progbits
