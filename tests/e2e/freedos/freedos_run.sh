@@ -15,6 +15,7 @@
 #   FreeDosWaitAll                       after sessions started side by side with &
 #   FreeDosEndOf NAME PROGRAM            AX of PROGRAM's end (0000h normal, 01xxh Ctrl+C)
 #   FreeDosFile NAME FILE DEST           copies a file of the floppy out, byte for byte
+# and a helper program of the case's own is made with FreeDosBuildCom (below).
 # Variables read by FreeDosRun:
 #   CONFIG_SYS     CONFIG.SYS lines; default: the shell, FILES, BREAK=$BREAK (ON) and,
 #                  with HIMEM=1, HIMEM.EXE and DOS=HIGH
@@ -45,8 +46,15 @@ done
 WORK=$(mktemp -d)
 [ -n "${KEEP_WORK:-}" ] || trap 'rm -rf "$WORK"' EXIT
 
-gcc -m16 -c "$FREEDOS_HERE/watch.S" -o "$WORK/watch.o"
-ld -m elf_i386 -Ttext 0x100 --oformat binary -e _start -o "$WORK/WATCH.COM" "$WORK/watch.o"
+# FreeDosBuildCom NAME SOURCE.S: $WORK/NAME.COM, a flat .COM image loaded at offset 100h,
+# for FILES; SOURCE.S is found beside this file unless its path is absolute.
+FreeDosBuildCom() {
+  local source=$2
+  [[ $source = /* ]] || source=$FREEDOS_HERE/$source
+  gcc -m16 -c "$source" -o "$WORK/$1.o"
+  ld -m elf_i386 -Ttext 0x100 --oformat binary -e _start -o "$WORK/$1.COM" "$WORK/$1.o"
+}
+FreeDosBuildCom WATCH watch.S
 
 # Lines given as arguments, each ended by CR LF, into FILE.
 CrLfFile() { local file=$1; shift; printf '%s\r\n' "$@" > "$file"; }
