@@ -21,6 +21,8 @@
 //                Ctrl+Break comes in (at most five seconds), so that the host's key lands
 //                in the middle of the run at a known point
 //   WATCH Q      =END and the shown screen as for =WAIT, then ends QEMU (isa-debug-exit)
+//   WATCH V      =INT1B ssss oooo: the int 1Bh vector, which DOS does not put back when a
+//                program that changed it ends
 //   WATCH M      =MEMORY aaaa bbbb: the BIOS's extended memory in KB, int 15h function
 //                E801h's AX (1 MB to 16 MB) and function 88h's AX (run before any XMS
 //                driver, which takes int 15h over, is loaded); where an XMS driver
@@ -382,6 +384,7 @@ _start:
 .Lpause_text: .asciz "=PAUSE"
 .Lmemory_text: .asciz "=MEMORY "
 .Lxms_text:   .asciz "=XMS "
+.Lvector_text: .asciz "=INT1B "
 
 // ---- start ---------------------------------------------------------------------
 .Linstall:
@@ -394,6 +397,8 @@ _start:
         je      .Lquit
         cmp     $'m', %al
         je      .Lmemory
+        cmp     $'v', %al
+        je      .Lvector
         cmp     $'p', %al
         jne     .Lhook
         xor     %bx, %bx                // the decimal number after P
@@ -410,6 +415,20 @@ _start:
         HOOK_VECTOR 0x16, .Lkeyboard_handler, .Lprevious16
         HOOK_VECTOR 0x21, .Ldos_handler, .Lprevious21
         STAY_RESIDENT .Linstall
+
+.Lvector:
+        mov     $.Lvector_text, %si
+        call    .Lput_text
+        mov     $0x351b, %ax
+        int     $0x21
+        mov     %es, %ax
+        call    .Lput_hex
+        call    .Lput_space
+        mov     %bx, %ax
+        call    .Lput_hex
+        call    .Lput_newline
+        mov     $0x4c00, %ax
+        int     $0x21
 
 .Lmemory:
         mov     $.Lmemory_text, %si
