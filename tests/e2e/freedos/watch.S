@@ -1,6 +1,7 @@
 // WATCH.COM: the guest half of the FreeDOS runner (freedos_drive.py is the host half).
 // It tells the host, through QEMU's debug console on port E9h, what happens in the guest:
-//   WATCH        stays resident in front of the keyboard BIOS (int 16h) and DOS (int 21h):
+//   WATCH        stays resident in front of the keyboard BIOS (int 16h), the video BIOS
+//                (int 10h) and DOS (int 21h):
 //     =WAIT m c r pppp ssss + c*r*2 bytes  a program loaded after WATCH found no key waiting
 //                  (int 16h function 01h or 11h) for the first time since the last read:
 //                  the video mode, columns, rows, BIOS cursor position and shape (hex),
@@ -14,6 +15,8 @@
 //     =EXEC name   DOS was asked to run a program (function 4Bh)
 //     =EXIT xxxx   the parent asked how its child ended (function 4Dh): AH is the way
 //                  (0 normal, 1 Ctrl+C, 2 critical error, 3 resident), AL the status
+//     =TTY 0Exx    while a program runs, someone printed character xx through the video
+//                  BIOS's teletype (int 10h function 0Eh), as DOS echoes "^C"
 //     =PAUSE       the program's Nth write (function 40h) is about to reach DOS; writes
 //                  are counted from a program's start (function 4Bh) to its parent's
 //                  function 4Dh, so the shell's own ECHO lines do not count
@@ -45,6 +48,8 @@ _start:
 .Lprevious16:
         .word   0, 0
 .Lprevious21:
+        .word   0, 0
+.Lprevious10:
         .word   0, 0
 .Lannounced:
         .byte   0
@@ -168,6 +173,20 @@ _start:
         pop     %bx
         pop     %ax
         ret
+
+// ---- int 10h -------------------------------------------------------------------
+.Lvideo_handler:
+        cmp     $0x0e, %ah
+        jne     1f
+        cmpb    $0, %cs:.Lchild_running
+        je      1f
+        push    %si
+        mov     $.Ltty_text, %si
+        call    .Lput_text
+        call    .Lput_hex
+        call    .Lput_newline
+        pop     %si
+1:      ljmp    *%cs:.Lprevious10
 
 // ---- int 21h -------------------------------------------------------------------
 .Ldos_handler:
@@ -382,6 +401,7 @@ _start:
 .Lexit_text:  .asciz "=EXIT "
 .Lexec_text:  .asciz "=EXEC "
 .Lpause_text: .asciz "=PAUSE"
+.Ltty_text:   .asciz "=TTY "
 .Lmemory_text: .asciz "=MEMORY "
 .Lxms_text:   .asciz "=XMS "
 .Lvector_text: .asciz "=INT1B "
@@ -414,6 +434,7 @@ _start:
 .Lhook:
         HOOK_VECTOR 0x16, .Lkeyboard_handler, .Lprevious16
         HOOK_VECTOR 0x21, .Ldos_handler, .Lprevious21
+        HOOK_VECTOR 0x10, .Lvideo_handler, .Lprevious10
         STAY_RESIDENT .Linstall
 
 .Lvector:

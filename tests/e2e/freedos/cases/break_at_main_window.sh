@@ -18,7 +18,9 @@ FreeDosWaitAll || exit 1
 
 for run in on off; do
   [ "$(FreeDosEndOf $run VEDUDAV.EXE)" = 0000 ] || { echo "FAIL: BREAK=$run: ended with AX=$(FreeDosEndOf $run VEDUDAV.EXE)"; exit 1; }
-  if grep -q '\^C' "$WORK/$run/end.txt"; then echo "FAIL: BREAK=$run: DOS echoed the break:"; cat "$WORK/$run/end.txt"; exit 1; fi
+  if grep -q '\^C' "$WORK/$run/end.txt" || grep -q '^=TTY' "$WORK/$run/events.txt"; then
+    echo "FAIL: BREAK=$run: DOS echoed the break:"; cat "$WORK/$run/end.txt"; exit 1
+  fi
   grep -qi "BREAK is $run" "$WORK/$run/end.txt" || { echo "FAIL: BREAK=$run was not put back:"; cat "$WORK/$run/end.txt"; exit 1; }
   vectors=$(grep '^=INT1B' "$WORK/$run/events.txt" | sort | uniq -c | awk '{print $1}')
   [ "$vectors" = 2 ] || { echo "FAIL: BREAK=$run: int 1Bh was not put back:"; grep '^=INT1B' "$WORK/$run/events.txt"; exit 1; }
