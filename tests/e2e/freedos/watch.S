@@ -8,8 +8,9 @@
 //                  then the shown page of text memory; the host sends the next key then
 //     =BLOCK cccc  someone else waits for a key: a read (function 00h or 10h) began with
 //                  no key waiting, so it waits inside the BIOS, or a caller that is not
-//                  the program found none for the 1000th time in a row, as DOS's own
-//                  prompts poll; the program does neither. cccc: the caller's code segment
+//                  the program found none for the 1000th time within one DOS call, as
+//                  DOS's own prompts poll; the program does neither. cccc: the caller's
+//                  code segment
 //     =KEY kkkk cccc   a keystroke was read (function 00h or 10h): its word, and the
 //                  caller's code segment (the program's, or DOS's own console driver's)
 //     =EXEC name   DOS was asked to run a program (function 4Bh)
@@ -17,9 +18,9 @@
 //                  (0 normal, 1 Ctrl+C, 2 critical error, 3 resident), AL the status
 //     =TTY 0Exx    while a program runs, someone printed character xx through the video
 //                  BIOS's teletype (int 10h function 0Eh), as DOS echoes "^C"
-//     =PAUSE       the program's Nth write (function 40h) is about to reach DOS; writes
-//                  are counted from a program's start (function 4Bh) to its parent's
-//                  function 4Dh, so the shell's own ECHO lines do not count
+//     =PAUSE       the program's Nth write (function 40h) is about to reach DOS; only
+//                  writes made while a program runs (from its start, function 4Bh, to
+//                  its parent's function 4Dh) count, so the shell's ECHO lines do not
 //   WATCH P<n>   the same, and it holds the program's nth write until a key or a
 //                Ctrl+Break comes in (at most five seconds), so that the host's key lands
 //                in the middle of the run at a known point
@@ -190,6 +191,7 @@ _start:
 
 // ---- int 21h -------------------------------------------------------------------
 .Ldos_handler:
+        movw    $0, %cs:.Lempty_polls   // DOS's own break checks poll once a call
         cmp     $0x4d, %ah
         je      .Lexit_code
         cmp     $0x4b, %ah
