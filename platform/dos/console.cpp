@@ -50,6 +50,10 @@ constexpr uint16_t kHiddenCursor = 0x2000;  // start line with bit 5: no cursor 
 // Below the last row: where an MDA's 6845, which may ignore the hidden shape, draws no
 // cursor either.
 constexpr uint16_t kCursorOffScreen = static_cast<uint16_t>(kRows << 8);
+// The top left cell: should DOS still echo a break ("^C", CR, LF) at the BIOS cursor, it
+// overwrites two cells there, which the next paint puts right, and never reaches the
+// bottom row, where the line feed would scroll the whole screen.
+constexpr uint16_t kCursorParked = 0x0000;
 constexpr uint16_t kInterruptsOn = 0x0200;
 constexpr uint16_t kZeroFlag = 0x0040;
 constexpr int kCells = kColumns * kRows;
@@ -179,7 +183,7 @@ void TakeScreen() {
   found.cursor_position = cursor.dx;
   for (int i = 0; i < kCells; ++i) dos_screen[i] = dos::ReadFarWord(TextSegment(), CellOffset(i));
   SetCursorShape(kHiddenCursor);
-  if (found.monochrome) SetCursorPosition(kCursorOffScreen);
+  SetCursorPosition(found.monochrome ? kCursorOffScreen : kCursorParked);
   shown_valid = false;
   dos::ShowMouseCursor();
 }
