@@ -66,6 +66,11 @@ fuzz:
 dos: configure
 	cmake --build $(BUILD) --target vedudav_dos -j $(JOBS)
 
+# The README's table of VEDUDAV.EXE's sizes, rewritten from this build (a test compares them).
+.PHONY: readme-sizes
+readme-sizes: dos
+	scripts/readme-sizes $(BUILD)/dos README.md
+
 run-dos: dos
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  echo "run-dos needs a display for the DOSBox window; $(BUILD)/dos/VEDUDAV.EXE is built"; exit 1; fi
