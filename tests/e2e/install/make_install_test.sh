@@ -21,7 +21,7 @@ CheckInstall() {
   local stage=$work/stage prefix=$1
   shift
   rm -rf "$stage" && mkdir "$stage"
-  make -C "$src" --no-print-directory install RUN_BUILD="$tree" DESTDIR="$stage" "$@" \
+  make -C "$src" --no-print-directory install JOBS=3 RUN_BUILD="$tree" DESTDIR="$stage" "$@" \
     > "$work/make.log" 2>&1 || { cat "$work/make.log"; fail "make install $*"; }
   local program=$stage$prefix/bin/vedudav page=$stage$prefix/share/man/man1/vedudav.1
   local installed
