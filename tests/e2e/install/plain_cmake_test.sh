@@ -26,7 +26,7 @@ cmp -s "$work/stage/bin/vedudav" "$b/vedudav" || fail "the installed vedudav is 
 
 Needs() { readelf -d "$b/vedudav" | grep -c 'NEEDED.*libstdc++' || true; }
 [ "$(Needs)" = 0 ] || fail "vedudav loads libstdc++ although the runtime is linked in by default"
-Run cmake -B "$b" -DVEDUDAV_STATIC_RUNTIME=OFF
+Run cmake -S "$src" -B "$b" -DVEDUDAV_STATIC_RUNTIME=OFF
 Run cmake --build "$b" -j 3
 [ "$(Needs)" = 1 ] || fail "with VEDUDAV_STATIC_RUNTIME=OFF vedudav does not load libstdc++"
 echo "PASS: a plain cmake build and install give vedudav and its man page alone; the runtime links in unless turned off"
