@@ -10,10 +10,9 @@ node_packages=(nodejs)
 command -v npm >/dev/null 2>&1 || node_packages+=(npm)
 packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev tmux g++-multilib binutils dosbox
           clang libclang-rt-14-dev python3)
-# make dist (the ZIP and the floppy image) and its tests, and the man page's check.
-packages+=(zip unzip mtools groff-base)
-# The FreeDOS tests (tests/e2e/freedos): a real DOS kernel on SeaBIOS in QEMU.
-packages+=(qemu-system-x86)
+# make dist (the ZIP and the floppy image) and its tests, QEMU to boot the floppy and for
+# the FreeDOS tests (tests/e2e/freedos), and the man page's check.
+packages+=(zip unzip mtools qemu-system-x86 groff-base)
 [ "${1:-}" = run ] && { packages=(cmake make g++ libncurses-dev); node_packages=(); }
 missing=()
 for p in "${packages[@]}" "${node_packages[@]}"; do
