@@ -5,9 +5,11 @@
 // cursor hidden meanwhile so that it never saves or restores a stale cell.
 #include "platform/console.h"
 
+#include "platform/dos/bios_call.h"
 #include "platform/dos/bios_keys.h"
 #include "platform/dos/break_and_error.h"
 #include "platform/dos/dos_segment.h"
+#include "platform/dos/keyboard_functions.h"
 #include "platform/dos/monochrome.h"
 #include "platform/dos/mouse.h"
 #include "platform/dos/speaker.h"
@@ -27,8 +29,6 @@ constexpr uint16_t kGetMode = 0x0F00;            // AL = mode, AH = columns, BH 
 
 constexpr uint8_t kKeyboardBios = 0x16;
 constexpr uint16_t kReadShiftFlags = 0x0200;
-constexpr uint16_t kReadKeystroke = 0x1000;      // the enhanced keyboard's functions
-constexpr uint16_t kKeystrokeWaiting = 0x1100;   // zero flag clear when one is waiting
 
 constexpr uint8_t kDos = 0x21;
 constexpr uint16_t kTerminate = 0x4C00;          // AL = exit status
@@ -50,8 +50,6 @@ constexpr uint16_t kHiddenCursor = 0x2000;  // start line with bit 5: no cursor 
 // Below the last row: where an MDA's 6845, which may ignore the hidden shape, draws no
 // cursor either.
 constexpr uint16_t kCursorOffScreen = static_cast<uint16_t>(kRows << 8);
-constexpr uint16_t kInterruptsOn = 0x0200;
-constexpr uint16_t kZeroFlag = 0x0040;
 constexpr int kCells = kColumns * kRows;
 
 struct ScreenAsFound {
@@ -72,18 +70,7 @@ bool shown_valid = false;
 // The DOS screen while the facility has taken it over, put back when it gives it back.
 uint16_t dos_screen[kCells];
 
-// Interrupts stay on for the BIOS and DOS.
-real_mode::Registers Call(uint8_t number, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
-                          uint16_t dx = 0) {
-  real_mode::Registers regs{};
-  regs.ax = ax;
-  regs.bx = bx;
-  regs.cx = cx;
-  regs.dx = dx;
-  regs.flags = kInterruptsOn;
-  real_mode::Interrupt(number, regs);
-  return regs;
-}
+using dos::Call;
 
 real_mode::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
   return Call(kVideoBios, ax, bx, cx, dx);
@@ -153,6 +140,7 @@ void Open() {
   if (opened) return;
   opened = true;
   dos::InstallBreakAndErrorHandlers();
+  dos::ChooseKeyboardFunctions();
   const real_mode::Registers state = Video(kGetMode);
   found.mode = static_cast<uint8_t>(state.ax);
   found.page = static_cast<uint8_t>(state.bx >> 8);
@@ -234,8 +222,8 @@ void ShowScreen(const Cell* cells) {
 // Ctrl+Break leaves in the buffer) is read and dropped.
 InputEvent WaitEvent() {
   for (;;) {
-    if (!(Keyboard(kKeystrokeWaiting).flags & kZeroFlag)) {
-      const uint16_t keystroke = Keyboard(kReadKeystroke).ax;
+    if (dos::KeystrokeWaiting()) {
+      const uint16_t keystroke = dos::ReadKeystroke();
       const uint8_t shift_flags = static_cast<uint8_t>(Keyboard(kReadShiftFlags).ax);
       const InputEvent event = dos::KeystrokeEvent(keystroke, shift_flags);
       if (event.key != Key::None) return event;
