@@ -9,6 +9,7 @@
 #include "platform/dos/bios_keys.h"
 #include "platform/dos/break_and_error.h"
 #include "platform/dos/dos_segment.h"
+#include "platform/dos/focus_cursor.h"
 #include "platform/dos/keyboard_functions.h"
 #include "platform/dos/monochrome.h"
 #include "platform/dos/mouse.h"
@@ -46,10 +47,6 @@ constexpr uint16_t kBiosDataSegment = 0x0040;
 constexpr uint16_t kRowsMinusOne = 0x0084;  // EGA and later: text rows - 1
 constexpr uint8_t kColourText80 = 3;
 constexpr uint8_t kMonoText80 = 7;
-constexpr uint16_t kHiddenCursor = 0x2000;  // start line with bit 5: no cursor drawn
-// Below the last row: where an MDA's 6845, which may ignore the hidden shape, draws no
-// cursor either.
-constexpr uint16_t kCursorOffScreen = static_cast<uint16_t>(kRows << 8);
 constexpr int kCells = kColumns * kRows;
 
 struct ScreenAsFound {
@@ -157,6 +154,7 @@ void Open() {
     Video(kSelectPage);  // page 0 shown, the page whose memory starts at offset 0
   }
   BlinkOff();
+  dos::ReadyFocusCursor(Video(kGetCursor).cx, found.monochrome);
   dos::OpenMouse();
 }
 
@@ -166,8 +164,7 @@ void TakeScreen() {
   const real_mode::Registers cursor = Video(kGetCursor);
   found.cursor_position = cursor.dx;
   for (int i = 0; i < kCells; ++i) dos_screen[i] = dos::ReadFarWord(TextSegment(), CellOffset(i));
-  SetCursorShape(kHiddenCursor);
-  if (found.monochrome) SetCursorPosition(kCursorOffScreen);
+  dos::HideCursor();
   shown_valid = false;
   dos::ShowMouseCursor();
 }
@@ -176,6 +173,7 @@ void ReleaseScreen() {
   if (!screen_taken) return;
   screen_taken = false;
   dos::HideMouseCursor();
+  dos::HideCursor();
   for (int i = 0; i < kCells; ++i) dos::WriteFarWord(TextSegment(), CellOffset(i), dos_screen[i]);
   SetCursorPosition(found.cursor_position);
   SetCursorShape(found.cursor_shape);
@@ -205,6 +203,7 @@ void ShowScreen(const Cell* cells) {
     if (!(shown_valid && shown[i] == cells[i])) {
       if (!mouse_hidden) {
         dos::HideMouseCursor();
+        dos::HideCursorWhilePainting();
         mouse_hidden = true;
       }
       shown[i] = cells[i];
@@ -235,8 +234,10 @@ InputEvent WaitEvent() {
   }
 }
 
-// VEDUDAV.EXE keeps the hardware cursor hidden: the focus shows where the cells mark it.
-void PlaceCursor(int, int) {}
+// Outside a taken screen the cursor is DOS's.
+void PlaceCursor(int row, int column) {
+  if (screen_taken) dos::ShowCursorAt(row, column);
+}
 
 void Beep() { dos::SpeakerTone(); }
 
