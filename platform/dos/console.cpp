@@ -14,19 +14,17 @@
 #include "platform/dos/monochrome.h"
 #include "platform/dos/mouse.h"
 #include "platform/dos/speaker.h"
+#include "platform/dos/video_state.h"
 #include "platform/real_mode.h"
 
 namespace console {
 namespace {
 
 constexpr uint8_t kVideoBios = 0x10;
-constexpr uint16_t kSetMode = 0x0000;            // AL = mode
 constexpr uint16_t kSetCursorShape = 0x0100;     // CX = start and end lines
 constexpr uint16_t kSetCursorPosition = 0x0200;  // BH = page, DX = row and column
 constexpr uint16_t kGetCursor = 0x0300;          // BH = page; CX = shape, DX = position
-constexpr uint16_t kSelectPage = 0x0500;         // AL = page
 constexpr uint16_t kSetBlink = 0x1003;           // BL = 0 bright backgrounds, 1 blinking
-constexpr uint16_t kGetMode = 0x0F00;            // AL = mode, AH = columns, BH = page
 
 constexpr uint8_t kKeyboardBios = 0x16;
 constexpr uint16_t kReadShiftFlags = 0x0200;
@@ -43,18 +41,11 @@ constexpr uint8_t kDosIdle = 0x28;
 
 constexpr uint16_t kColourTextSegment = 0xB800;
 constexpr uint16_t kMonoTextSegment = 0xB000;
-constexpr uint16_t kBiosDataSegment = 0x0040;
-constexpr uint16_t kRowsMinusOne = 0x0084;  // EGA and later: text rows - 1
-constexpr uint8_t kColourText80 = 3;
-constexpr uint8_t kMonoText80 = 7;
 constexpr int kCells = kColumns * kRows;
 
 struct ScreenAsFound {
-  uint8_t mode;
-  uint8_t page;
   uint16_t cursor_shape;
   uint16_t cursor_position;
-  bool mode_changed;
   bool monochrome;  // mode 7: text memory at B000h, attributes mapped to what it shows
 };
 
@@ -80,15 +71,6 @@ uint16_t TextSegment() { return found.monochrome ? kMonoTextSegment : kColourTex
 
 void SetCursorShape(uint16_t shape) { Video(kSetCursorShape, 0, shape); }
 void SetCursorPosition(uint16_t position) { Video(kSetCursorPosition, 0, 0, position); }
-
-// Mode 3 (colour) and mode 7 (monochrome) are 80x25 text; either one that an EGA or VGA
-// BIOS set up with more rows (43 or 50) is not, and neither is anything else.
-bool IsText80x25(uint8_t mode, uint8_t columns) {
-  if (mode != kColourText80 && mode != kMonoText80) return false;
-  if (columns != kColumns) return false;
-  const uint8_t rows_minus_one = dos::ReadFarByte(kBiosDataSegment, kRowsMinusOne);
-  return rows_minus_one == 0 || rows_minus_one == kRows - 1;
-}
 
 void BlinkOff() { Video(kSetBlink, 0x0000); }
 void BlinkOn() { Video(kSetBlink, 0x0001); }
@@ -138,21 +120,8 @@ void Open() {
   opened = true;
   dos::InstallBreakAndErrorHandlers();
   dos::ChooseKeyboardFunctions();
-  const real_mode::Registers state = Video(kGetMode);
-  found.mode = static_cast<uint8_t>(state.ax);
-  found.page = static_cast<uint8_t>(state.bx >> 8);
-  const real_mode::Registers cursor = Video(kGetCursor, static_cast<uint16_t>(found.page) << 8);
-  found.cursor_shape = cursor.cx;
-  found.cursor_position = cursor.dx;
-  // Bit 7 of the mode only says that the BIOS kept the screen's content.
-  const uint8_t mode = found.mode & 0x7F;
-  found.monochrome = mode == kMonoText80;
-  if (!IsText80x25(mode, static_cast<uint8_t>(state.ax >> 8))) {
-    Video(kSetMode | (found.monochrome ? kMonoText80 : kColourText80));
-    found.mode_changed = true;
-  } else if (found.page != 0) {
-    Video(kSelectPage);  // page 0 shown, the page whose memory starts at offset 0
-  }
+  found.cursor_shape = Video(kGetCursor).cx;  // one shape for every page
+  found.monochrome = dos::SetUpTextScreen();
   BlinkOff();
   dos::ReadyFocusCursor(Video(kGetCursor).cx, found.monochrome);
   dos::OpenMouse();
@@ -246,9 +215,7 @@ void EndProcess(int status) {
   dos::CloseMouse();
   if (opened) {
     BlinkOn();
-    if (found.mode_changed) Video(kSetMode | (found.mode & 0x7F));
-    else if (found.page != 0) Video(static_cast<uint16_t>(kSelectPage | found.page));
-    SetCursorShape(found.cursor_shape);
+    dos::RestoreVideoAsFound(found.cursor_shape);
   }
   dos::RestoreBreakAndErrorHandlers();
   Call(kDos, static_cast<uint16_t>(kTerminate | (status & 0xFF)));
