@@ -12,6 +12,8 @@ packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev tmux g++-multili
           clang libclang-rt-14-dev python3)
 # make dist (the ZIP and the floppy image) and its tests, and the man page's check.
 packages+=(zip unzip mtools groff-base)
+# The FreeDOS tests (tests/e2e/freedos): a real DOS kernel on SeaBIOS in QEMU.
+packages+=(qemu-system-x86)
 [ "${1:-}" = run ] && { packages=(cmake make g++ libncurses-dev); node_packages=(); }
 missing=()
 for p in "${packages[@]}" "${node_packages[@]}"; do
