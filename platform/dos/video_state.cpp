@@ -3,8 +3,9 @@
 // the scan lines, the rows and the character height of an 80x43 or 80x50 screen; the
 // glyphs of its font lie in video memory, which setting a mode overwrites, so the ROM
 // font of that height is loaded again. A BIOS without function 1Ch (an EGA, an early VGA)
-// gets the mode set again with the ROM font of the height that was found, on a VGA after
-// choosing the scan lines that font needs for the rows.
+// gets the mode set again with the ROM font of the height that was found, activated: the
+// rows follow from the scan lines, which an EGA has fixed and a VGA BIOS keeps chosen
+// (0040h:0089h) from one mode set to the next, the program's own included.
 #include "platform/dos/video_state.h"
 
 #include "platform/dos/bios_call.h"
@@ -19,15 +20,11 @@ constexpr uint16_t kSetCursorShape = 0x0100;         // CX = start and end lines
 constexpr uint16_t kSelectPage = 0x0500;             // AL = page
 constexpr uint16_t kGetMode = 0x0F00;                // AL = mode, AH = columns, BH = page
 constexpr uint16_t kLoadRomFont = 0x1100;            // AL = font below, BL = block 0
-constexpr uint16_t kSelectScanLines = 0x1200;        // AL = 0 200, 1 350, 2 400; BL = 30h
-constexpr uint16_t kScanLinesSubfunction = 0x0030;
-constexpr uint16_t kDisplayCombination = 0x1A00;     // AL = 1Ah on a VGA
 constexpr uint16_t kVideoStateSize = 0x1C00;         // CX = parts; AL = 1Ch, BX = 64-byte blocks
 constexpr uint16_t kSaveVideoState = 0x1C01;         // CX = parts, ES:BX = buffer
 constexpr uint16_t kRestoreVideoState = 0x1C02;
 constexpr uint16_t kHardwareAndBiosData = 0x0003;    // the colour registers (DAC) are not kept
 constexpr uint8_t kSupported = 0x1C;
-constexpr uint8_t kVgaAnswer = 0x1A;
 
 // ROM fonts of function 11h: AL 01h 8x14, 02h 8x8, 04h 8x16; with 10h added the font is
 // also activated, which sets the rows from the scan lines.
@@ -97,14 +94,6 @@ uint8_t RomFont() {
   }
 }
 
-// A VGA shows a font's rows on 200, 350 or 400 scan lines, chosen before the mode is set.
-void SelectScanLinesForRows() {
-  if (static_cast<uint8_t>(Video(kDisplayCombination).ax) != kVgaAnswer) return;
-  const int lines = found.rows * found.character_height;
-  const uint16_t choice = lines <= 200 ? 0 : lines <= 350 ? 1 : 2;
-  Video(kSelectScanLines | choice, kScanLinesSubfunction);
-}
-
 }  // namespace
 
 bool SetUpTextScreen() {
@@ -129,7 +118,6 @@ void RestoreVideoAsFound(uint16_t cursor_shape) {
   if (found.changed) {
     const bool text = IsTextMode(found.mode) && found.rows != 0;
     const bool rows_differ = text && found.rows != kStandardRows;
-    if (!found.state_saved && rows_differ) SelectScanLinesForRows();
     Video(kSetMode | found.mode);
     if (found.state_saved) {
       VideoStateCall(kRestoreVideoState);

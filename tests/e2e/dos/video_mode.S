@@ -1,13 +1,14 @@
 // VIDMODE.COM: sets the screen a DOS user may work in, and records how the video BIOS
-// and card stand, for a test that checks what a program leaves behind.
+// and card stand, for a test that checks what a program leaves behind. Each word of the
+// command line is done in turn ("VIDMODE 50 W N 1C"); N ends the program.
 //   VIDMODE 50   80x50: mode 3 with the 8x8 font on 400 scan lines
 //   VIDMODE 43   80x43: 350 scan lines, mode 3, the 8x8 font
 //   VIDMODE 40   40x25 colour text (mode 1)
 //   VIDMODE P    page 1 of the text mode shown
-//   VIDMODE N    stays resident in front of the video BIOS as one without function 1Ch
-//                (save and restore video state): AH = 1Ch returns with every register
-//                as it came in
-//   VIDMODE W    appends one record to C:\VIDEO.BIN, 77 bytes: the BIOS data area's
+//   VIDMODE N hh stays resident in front of the video BIOS as one without function hh
+//                (hex; 1C save and restore video state, 4F the VESA BIOS): AH = hh
+//                returns with every register as it came in
+//   VIDMODE W    appends one record to VIDEO.BIN in the current directory, 77 bytes: the BIOS data area's
 //                video bytes 0040h:0049h-004Fh, 0062h-0066h and 0084h-008Ah; CRT
 //                controller registers 00h-18h; the miscellaneous output register; and
 //                the 32 bytes of the glyph "A" in font memory (plane 2; zeros in a
@@ -21,18 +22,22 @@ _start:
 
 .Lprevious:
         .word   0, 0
+.Lrefused:
+        .byte   0
 .Lvideo_handler:
-        cmp     $0x1c, %ah
+        cmp     %cs:.Lrefused, %ah
         jne     1f
         iret
 1:      ljmp    *%cs:.Lprevious
 
 .Lstart:
         mov     $0x81, %si
-.Lskip:
+.Lnext:
         lodsb
         cmp     $' ', %al
-        je      .Lskip
+        je      .Lnext
+        cmp     $'\r', %al
+        je      .Ldone
         cmp     $'5', %al
         je      .L50
         cmp     $'4', %al
@@ -47,35 +52,54 @@ _start:
         int     $0x21
 
 .L4x:
-        cmpb    $'0', (%si)
+        lodsb
+        cmp     $'0', %al
         jne     .L43
         mov     $0x0001, %ax
         int     $0x10
-        jmp     .Ldone
+        jmp     .Lnext
 .L43:
         mov     $0x1201, %ax
         mov     $0x30, %bl
         int     $0x10
+        jmp     .L8x8
 .L50:
+        inc     %si                     // the "0"
+.L8x8:
         mov     $0x0003, %ax
         int     $0x10
         mov     $0x1112, %ax
         xor     %bl, %bl
         int     $0x10
-        jmp     .Ldone
+        jmp     .Lnext
 .Lpage:
         mov     $0x0501, %ax
         int     $0x10
+        jmp     .Lnext
 .Ldone:
         mov     $0x4c00, %ax
         int     $0x21
 
 .Lresident:
+        xor     %bl, %bl
+        mov     $2, %cx
+1:      lodsb
+        cmp     $' ', %al
+        je      1b
+        sub     $'0', %al
+        cmp     $9, %al
+        jbe     2f
+        sub     $'A' - '0' - 10, %al
+2:      shl     $4, %bl
+        or      %al, %bl
+        loop    1b
+        mov     %bl, .Lrefused
         HOOK_VECTOR 0x10, .Lvideo_handler, .Lprevious
         STAY_RESIDENT .Lstart
 
 // Out: the byte at DS:SI for each of CX bytes to ES:DI.
 .Lwrite:
+        push    %si
         push    %ds
         pop     %es
         mov     $.Lrecord, %di
@@ -203,14 +227,14 @@ _start:
         int     $0x21
         mov     $0x3e, %ah
         int     $0x21
-        mov     $0x4c00, %ax
-        int     $0x21
+        pop     %si
+        jmp     .Lnext
 .Lfailed:
         mov     $0x4c01, %ax
         int     $0x21
 
 .Lfile:
-        .asciz  "C:\\VIDEO.BIN"
+        .asciz  "VIDEO.BIN"
 .Lrecord:
         .fill   80
 
