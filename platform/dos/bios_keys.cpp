@@ -19,6 +19,8 @@ constexpr uint8_t kShift = console::kShift;
 constexpr uint8_t kCtrl = console::kCtrl;
 constexpr uint8_t kAlt = console::kAlt;
 
+constexpr uint16_t kCtrlCKeystroke = 0x2E03;
+
 constexpr Key Char(char c) { return console::CharacterKey(static_cast<unsigned char>(c)); }
 
 // Keys that arrive with character 00h or E0h: the scan code alone names them.
@@ -101,6 +103,9 @@ console::InputEvent KeystrokeEvent(uint16_t keystroke, uint8_t shift_flags) {
       case 0x7F: if (scan == 0x0E) return KeyEvent(Key::Backspace, held | kCtrl); break;
       default: break;
     }
+    // Ctrl+C is a break to DOS, and the program ignores breaks as it ignores Ctrl+Break's
+    // keystroke 0000h: neither names a key.
+    if (keystroke == kCtrlCKeystroke) return KeyEvent(Key::None, held);
     // Ctrl with a letter gives its control code; the facility wants the letter.
     if (character >= 1 && character <= 26) {
       return KeyEvent(Char(static_cast<char>('a' + character - 1)), held | kCtrl);

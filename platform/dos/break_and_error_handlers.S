@@ -1,8 +1,19 @@
-// The program's own int 23h and int 24h service routines, installed for the whole run
-// by break_and_error.cpp. Both run with DOS in the middle of a call, so they touch no
-// register but AL and call nothing.
+// The program's own int 1Bh, int 23h and int 24h service routines, installed for the
+// whole run by break_and_error.cpp. They run in the middle of the BIOS's keyboard
+// interrupt or of a DOS call, so they change no register but AL and call no one else.
         .code16
         .text
+
+        .set    BIOS_DATA, 0x40
+        .set    BIOS_BREAK_FLAG, 0x71   // bit 7: Ctrl+Break was pressed
+
+// int 1Bh, Ctrl+Break seen by the BIOS: the flag it set is taken back, so neither DOS
+// nor a later program finds the break; nothing else is kept (the console drops the
+// keystroke 0000h the BIOS stored).
+        .globl  DosCtrlBreakHandler
+DosCtrlBreakHandler:
+        call    .Lclear_break_flag
+        iret
 
 // int 23h, Ctrl+C or Ctrl+Break seen by DOS: an IRET lets DOS carry on with the call it
 // was in, so the break is ignored instead of ending the program with the screen, the
@@ -25,5 +36,21 @@ DosCriticalErrorHandler:
         jz      1f
         xor     %al, %al                // Ignore
 1:      iret
+
+// void DosClearBiosBreakFlag(): the same, for the way out, in case a break came in
+// before int 1Bh was ours. The 32-bit calling convention of the compiled code.
+        .globl  DosClearBiosBreakFlag
+DosClearBiosBreakFlag:
+        call    .Lclear_break_flag
+        retl
+
+// Clears the BIOS's Ctrl+Break bit; changes the flags only.
+.Lclear_break_flag:
+        push    %ds
+        push    $BIOS_DATA
+        pop     %ds
+        andb    $0x7f, BIOS_BREAK_FLAG
+        pop     %ds
+        ret
 
         .section .note.GNU-stack, "", @progbits

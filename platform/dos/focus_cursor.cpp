@@ -14,9 +14,13 @@ constexpr uint16_t kHiddenShape = 0x2000;        // start line with bit 5: no cu
 // monochrome adapter's 14-line cell.
 constexpr uint16_t kColourUnderline = 0x0607;
 constexpr uint16_t kMonoUnderline = 0x0B0C;
-// Below the last row: where an MDA's 6845, which may ignore the hidden shape, draws no
-// cursor either.
+// Where a hidden cursor rests. Below the last row on a monochrome card, where an MDA's
+// 6845, which may ignore the hidden shape, draws no cursor either. Elsewhere the top left
+// cell: should DOS still echo a break ("^C", CR, LF) at the BIOS cursor, it overwrites
+// two cells there, which the next paint puts right, and never reaches the bottom row,
+// where the line feed would scroll the whole screen. The focus never rests on that row.
 constexpr uint16_t kOffScreen = static_cast<uint16_t>(console::kRows << 8);
+constexpr uint16_t kParked = 0x0000;
 
 uint16_t shown_shape = kColourUnderline;
 bool mono = false;
@@ -37,7 +41,7 @@ void ReadyFocusCursor(uint16_t found_shape, bool monochrome) {
 void HideCursor() {
   shown = false;
   SetShape(kHiddenShape);
-  if (mono) SetPosition(kOffScreen);
+  SetPosition(mono ? kOffScreen : kParked);
 }
 
 void HideCursorWhilePainting() {

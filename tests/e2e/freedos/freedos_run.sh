@@ -5,17 +5,20 @@
 # ../shared/freedos beside the source tree; where neither has it, the sourcing script ends
 # with status 77, which CTest counts as skipped.
 #
-# A case:
+# A case is a script in cases/ taking the build directory (kernel_test.sh runs them all,
+# side by side); it sources this file, then runs one or more sessions:
 #   BREAK=OFF FreeDosRun NAME KEY...     boots a work copy of the floppy, runs VEDUDAV.EXE
 #                                        from AUTOEXEC.BAT and types the keys
 # then reads what the run left in $WORK/NAME (see freedos_drive.py): wait-NN.scr and .txt
-# (the screen at each wait for a key), end.scr/.txt (the screen after the batch file's
-# last line), events.txt, and with
+# (the screen at each wait for a key; its mode, BIOS cursor and cursor shape are in
+# events.txt), end.scr/.txt (the screen after the batch file's last line), and with
+#   FreeDosWaitAll                       after sessions started side by side with &
 #   FreeDosEndOf NAME PROGRAM            AX of PROGRAM's end (0000h normal, 01xxh Ctrl+C)
 #   FreeDosFile NAME FILE DEST           copies a file of the floppy out, byte for byte
+# and a helper program of the case's own is made with FreeDosBuildCom (below).
 # Variables read by FreeDosRun:
 #   CONFIG_SYS     CONFIG.SYS lines; default: the shell, FILES, BREAK=$BREAK (ON) and,
-#                  with HIMEM=1, HIMEM.EXE
+#                  with HIMEM=1, HIMEM.EXE and DOS=HIGH
 #   BEFORE_RUN, AFTER_RUN   AUTOEXEC.BAT lines around the program's
 #   PROGRAM        the program line (A:\VEDUDAV.EXE)
 #   WATCH_ARGS     WATCH.COM's argument (P<n> holds the nth write for a "pause:" key)
@@ -43,8 +46,15 @@ done
 WORK=$(mktemp -d)
 [ -n "${KEEP_WORK:-}" ] || trap 'rm -rf "$WORK"' EXIT
 
-gcc -m16 -c "$FREEDOS_HERE/watch.S" -o "$WORK/watch.o"
-ld -m elf_i386 -Ttext 0x100 --oformat binary -e _start -o "$WORK/WATCH.COM" "$WORK/watch.o"
+# FreeDosBuildCom NAME SOURCE.S: $WORK/NAME.COM, a flat .COM image loaded at offset 100h,
+# for FILES; SOURCE.S is found beside this file unless its path is absolute.
+FreeDosBuildCom() {
+  local source=$2
+  [[ $source = /* ]] || source=$FREEDOS_HERE/$source
+  gcc -m16 -c "$source" -o "$WORK/$1.o"
+  ld -m elf_i386 -Ttext 0x100 --oformat binary -e _start -o "$WORK/$1.COM" "$WORK/$1.o"
+}
+FreeDosBuildCom WATCH watch.S
 
 # Lines given as arguments, each ended by CR LF, into FILE.
 CrLfFile() { local file=$1; shift; printf '%s\r\n' "$@" > "$file"; }
@@ -89,6 +99,18 @@ FreeDosRun() {
     [ -n "$last" ] && { echo "the last screen seen ($last):"; cat "$last"; }
     return 1
   fi
+}
+
+# FreeDosWaitAll: waits for every session the case started in the background (&), and
+# fails if any of them failed.
+FreeDosWaitAll() {
+  local failed=0 status
+  while :; do
+    status=0
+    wait -n || status=$?
+    [ $status = 127 ] && return $failed  # no session left
+    [ $status = 0 ] || failed=1
+  done
 }
 
 FreeDosEndOf() {

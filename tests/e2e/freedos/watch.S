@@ -14,7 +14,9 @@
 //     =EXEC name   DOS was asked to run a program (function 4Bh)
 //     =EXIT xxxx   the parent asked how its child ended (function 4Dh): AH is the way
 //                  (0 normal, 1 Ctrl+C, 2 critical error, 3 resident), AL the status
-//     =PAUSE       the program's Nth write (function 40h) is about to reach DOS
+//     =PAUSE       the program's Nth write (function 40h) is about to reach DOS; writes
+//                  are counted from a program's start (function 4Bh) to its parent's
+//                  function 4Dh, so the shell's own ECHO lines do not count
 //   WATCH P<n>   the same, and it holds the program's nth write until a key or a
 //                Ctrl+Break comes in (at most five seconds), so that the host's key lands
 //                in the middle of the run at a known point
@@ -50,6 +52,8 @@ _start:
         .word   0
 .Lempty_polls:
         .word   0
+.Lchild_running:
+        .byte   0
         .set    POLLS_OF_A_PROMPT, 1000
 
 // ---- int 16h -------------------------------------------------------------------
@@ -175,6 +179,7 @@ _start:
         ljmp    *%cs:.Lprevious21
 
 .Lexit_code:
+        movb    $0, %cs:.Lchild_running
         pushf
         lcall   *%cs:.Lprevious21
         push    %si
@@ -186,6 +191,7 @@ _start:
         iret
 
 .Lexec:
+        movb    $1, %cs:.Lchild_running
         push    %si
         push    %ax
         push    %dx
@@ -205,6 +211,8 @@ _start:
         jmp     .Lchain21
 
 .Lwrite:
+        cmpb    $0, %cs:.Lchild_running
+        je      .Lchain21
         push    %bp
         mov     %sp, %bp
         call    .Lcaller_is_program

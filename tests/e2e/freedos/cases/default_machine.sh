@@ -10,7 +10,7 @@ QEMU_ARGS='-cpu 486'
 BEFORE_RUN='A:\WATCH.COM M'
 HIMEM=1 FreeDosRun himem alt-x ret ret ret ret &
 HIMEM=0 FreeDosRun plain alt-x ret ret ret ret ret &
-wait -n && wait -n || exit 1
+FreeDosWaitAll || exit 1
 
 for run in himem plain; do
   [ "$(FreeDosEndOf $run VEDUDAV.EXE)" = 0000 ] || { echo "FAIL: $run: ended with AX=$(FreeDosEndOf $run VEDUDAV.EXE)"; exit 1; }

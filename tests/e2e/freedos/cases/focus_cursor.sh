@@ -7,8 +7,7 @@
 # "Critical Message", "Exit to Dos"), and a normal end.
 . "$(dirname "$0")/../freedos_run.sh"
 
-gcc -m16 -c "$FREEDOS_HERE/../dos/video_mode.S" -o "$WORK/video_mode.o"
-ld -m elf_i386 -Ttext 0x100 --oformat binary -e _start -o "$WORK/VIDMODE.COM" "$WORK/video_mode.o"
+FreeDosBuildCom VIDMODE ../dos/video_mode.S
 
 QEMU_ARGS='-cpu 486' FILES=$WORK/VIDMODE.COM HIMEM=1 BEFORE_RUN='A:\VIDMODE.COM N 4F' \
   FreeDosRun cursor tab alt-x ret ret ret ret ret || exit 1

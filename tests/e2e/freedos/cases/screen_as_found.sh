@@ -8,15 +8,14 @@
 # Voyetra warnings, "Success", "Exit to Dos").
 . "$(dirname "$0")/../freedos_run.sh"
 
-gcc -m16 -c "$FREEDOS_HERE/../dos/video_mode.S" -o "$WORK/video_mode.o"
-ld -m elf_i386 -Ttext 0x100 --oformat binary -e _start -o "$WORK/VIDMODE.COM" "$WORK/video_mode.o"
+FreeDosBuildCom VIDMODE ../dos/video_mode.S
 
 QEMU_ARGS='-cpu 486'
 FILES=$WORK/VIDMODE.COM
 AFTER_RUN='A:\VIDMODE.COM W'
 HIMEM=1 BEFORE_RUN='A:\VIDMODE.COM 50 W' FreeDosRun state alt-x ret ret ret ret &
 HIMEM=1 BEFORE_RUN='A:\VIDMODE.COM 50 W N 1C' FreeDosRun no1ch alt-x ret ret ret ret &
-wait -n && wait -n || exit 1
+FreeDosWaitAll || exit 1
 
 for run in state no1ch; do
   [ "$(FreeDosEndOf $run VEDUDAV.EXE)" = 0000 ] || { echo "FAIL: $run: ended with AX=$(FreeDosEndOf $run VEDUDAV.EXE)"; exit 1; }
