@@ -26,9 +26,6 @@ constexpr uint16_t kSetCursorPosition = 0x0200;  // BH = page, DX = row and colu
 constexpr uint16_t kGetCursor = 0x0300;          // BH = page; CX = shape, DX = position
 constexpr uint16_t kSetBlink = 0x1003;           // BL = 0 bright backgrounds, 1 blinking
 
-constexpr uint8_t kKeyboardBios = 0x16;
-constexpr uint16_t kReadShiftFlags = 0x0200;
-
 constexpr uint8_t kDos = 0x21;
 constexpr uint16_t kTerminate = 0x4C00;          // AL = exit status
 // Idle calls while nothing is waiting: function 1680h of the multiplex interrupt gives
@@ -63,8 +60,6 @@ using dos::Call;
 real_mode::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
   return Call(kVideoBios, ax, bx, cx, dx);
 }
-
-real_mode::Registers Keyboard(uint16_t ax) { return Call(kKeyboardBios, ax); }
 
 uint16_t CellOffset(int index) { return static_cast<uint16_t>(index * 2); }
 uint16_t TextSegment() { return found.monochrome ? kMonoTextSegment : kColourTextSegment; }
@@ -192,7 +187,7 @@ InputEvent WaitEvent() {
   for (;;) {
     if (dos::KeystrokeWaiting()) {
       const uint16_t keystroke = dos::ReadKeystroke();
-      const uint8_t shift_flags = static_cast<uint8_t>(Keyboard(kReadShiftFlags).ax);
+      const uint8_t shift_flags = dos::ReadShiftFlags();
       const InputEvent event = dos::KeystrokeEvent(keystroke, shift_flags);
       if (event.key != Key::None) return event;
       continue;

@@ -10,6 +10,7 @@ constexpr uint8_t kKeyboardBios = 0x16;
 constexpr uint16_t kReadKeystroke = 0x0000;
 constexpr uint16_t kKeystrokeWaiting = 0x0100;  // zero flag clear when one is waiting
 constexpr uint16_t kEnhancedFunctions = 0x1000;  // 10h, 11h and 12h for 00h, 01h and 02h
+constexpr uint16_t kReadShiftFlags = 0x0200;
 constexpr uint16_t kReadExtendedShiftFlags = 0x1200;
 
 // Bit 4 of the keyboard status byte at 0040h:0096h: an enhanced (101/102-key) keyboard
@@ -36,5 +37,7 @@ bool KeystrokeWaiting() {
 }
 
 uint16_t ReadKeystroke() { return Call(kKeyboardBios, kReadKeystroke | functions).ax; }
+
+uint8_t ReadShiftFlags() { return static_cast<uint8_t>(Call(kKeyboardBios, kReadShiftFlags).ax); }
 
 }  // namespace dos

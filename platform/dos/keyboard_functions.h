@@ -14,5 +14,7 @@ void ChooseKeyboardFunctions();
 bool KeystrokeWaiting();
 // The next keystroke (scan code high, character low), waiting for one if need be.
 uint16_t ReadKeystroke();
+// The shift flags (bios_keys.h's ShiftFlag bits), from function 02h, which every BIOS has.
+uint8_t ReadShiftFlags();
 
 }  // namespace dos
