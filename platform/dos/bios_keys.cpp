@@ -19,7 +19,9 @@ constexpr uint8_t kShift = console::kShift;
 constexpr uint8_t kCtrl = console::kCtrl;
 constexpr uint8_t kAlt = console::kAlt;
 
-constexpr uint16_t kCtrlCKeystroke = 0x2E03;
+// The character DOS takes for a break, whatever key gave it (Ctrl+C is 2E03h on a US
+// keyboard, another scan code on other layouts, 0003h typed as Alt+3 on the keypad).
+constexpr uint8_t kCtrlC = 0x03;
 
 constexpr Key Char(char c) { return console::CharacterKey(static_cast<unsigned char>(c)); }
 
@@ -105,7 +107,7 @@ console::InputEvent KeystrokeEvent(uint16_t keystroke, uint8_t shift_flags) {
     }
     // Ctrl+C is a break to DOS, and the program ignores breaks as it ignores Ctrl+Break's
     // keystroke 0000h: neither names a key.
-    if (keystroke == kCtrlCKeystroke) return KeyEvent(Key::None, held);
+    if (character == kCtrlC) return KeyEvent(Key::None, held);
     // Ctrl with a letter gives its control code; the facility wants the letter.
     if (character >= 1 && character <= 26) {
       return KeyEvent(Char(static_cast<char>('a' + character - 1)), held | kCtrl);

@@ -24,6 +24,7 @@ CP437 = (
     " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~⌂"
     "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
     "αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0")
+assert len(CP437) == 256
 
 
 def screen_text(cells, columns):
@@ -59,10 +60,10 @@ class Watch:
                 name = "end" if kind == "=END" else "wait-%02d" % (self.waits + 1)
                 with open(os.path.join(self.out_dir, name + ".scr"), "wb") as f:
                     f.write(cells)
-                with open(os.path.join(self.out_dir, name + ".txt"), "w") as f:
+                with open(os.path.join(self.out_dir, name + ".txt"), "w", encoding="utf-8") as f:
                     f.write(screen_text(cells, columns))
-                text = "%s %s mode=%s cursor=%s shape=%s" % (
-                    kind, self.waits + 1 if kind == "=WAIT" else "", mode, cursor, shape)
+                number = " %d" % (self.waits + 1) if kind == "=WAIT" else ""
+                text = "%s%s mode=%s cursor=%s shape=%s" % (kind, number, mode, cursor, shape)
             events.write(text + "\n")
             events.flush()
             with self.cond:
@@ -117,13 +118,11 @@ def save_screen_now(monitor, path):
     monitor.sendall(b"xp /2000hx 0xb8000\n")
     reply = b""
     try:
-        while reply.count(b"\n0x") < 250 or not reply.rstrip().endswith(b")"):
+        while reply.count(b": 0x") < 250:  # eight words a line
             chunk = monitor.recv(65536)
             if not chunk:
                 break
             reply += chunk
-            if reply.count(b": 0x") >= 250 and reply.endswith(b"(qemu) "):
-                break
     except OSError:
         pass
     words = []
@@ -131,7 +130,7 @@ def save_screen_now(monitor, path):
         if line.startswith("00000000000b8") or line.startswith("000b8"):
             words += [int(w, 16) for w in line.split(":", 1)[1].split()]
     cells = bytes(b for w in words for b in (w & 0xFF, w >> 8))
-    with open(path, "w") as f:
+    with open(path, "w", encoding="utf-8") as f:
         f.write(screen_text(cells, 80))
 
 

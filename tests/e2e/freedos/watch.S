@@ -1,26 +1,32 @@
 // WATCH.COM: the guest half of the FreeDOS runner (freedos_drive.py is the host half).
 // It tells the host, through QEMU's debug console on port E9h, what happens in the guest:
-//   WATCH        stays resident in front of the keyboard BIOS (int 16h) and DOS (int 21h):
+//   WATCH        stays resident in front of the keyboard BIOS (int 16h), the video BIOS
+//                (int 10h) and DOS (int 21h):
 //     =WAIT m c r pppp ssss + c*r*2 bytes  a program loaded after WATCH found no key waiting
 //                  (int 16h function 01h or 11h) for the first time since the last read:
 //                  the video mode, columns, rows, BIOS cursor position and shape (hex),
 //                  then the shown page of text memory; the host sends the next key then
 //     =BLOCK cccc  someone else waits for a key: a read (function 00h or 10h) began with
 //                  no key waiting, so it waits inside the BIOS, or a caller that is not
-//                  the program found none for the 1000th time in a row, as DOS's own
-//                  prompts poll; the program does neither. cccc: the caller's code segment
+//                  the program found none for the 1000th time within one DOS call, as
+//                  DOS's own prompts poll; the program does neither. cccc: the caller's
+//                  code segment
 //     =KEY kkkk cccc   a keystroke was read (function 00h or 10h): its word, and the
 //                  caller's code segment (the program's, or DOS's own console driver's)
 //     =EXEC name   DOS was asked to run a program (function 4Bh)
 //     =EXIT xxxx   the parent asked how its child ended (function 4Dh): AH is the way
 //                  (0 normal, 1 Ctrl+C, 2 critical error, 3 resident), AL the status
-//     =PAUSE       the program's Nth write (function 40h) is about to reach DOS; writes
-//                  are counted from a program's start (function 4Bh) to its parent's
-//                  function 4Dh, so the shell's own ECHO lines do not count
+//     =TTY 0Exx    while a program runs, someone printed character xx through the video
+//                  BIOS's teletype (int 10h function 0Eh), as DOS echoes "^C"
+//     =PAUSE       the program's Nth write (function 40h) is about to reach DOS; only
+//                  writes made while a program runs (from its start, function 4Bh, to
+//                  its parent's function 4Dh) count, so the shell's ECHO lines do not
 //   WATCH P<n>   the same, and it holds the program's nth write until a key or a
 //                Ctrl+Break comes in (at most five seconds), so that the host's key lands
 //                in the middle of the run at a known point
 //   WATCH Q      =END and the shown screen as for =WAIT, then ends QEMU (isa-debug-exit)
+//   WATCH V      =INT1B ssss oooo: the int 1Bh vector, which DOS does not put back when a
+//                program that changed it ends
 //   WATCH M      =MEMORY aaaa bbbb: the BIOS's extended memory in KB, int 15h function
 //                E801h's AX (1 MB to 16 MB) and function 88h's AX (run before any XMS
 //                driver, which takes int 15h over, is loaded); where an XMS driver
@@ -43,6 +49,8 @@ _start:
 .Lprevious16:
         .word   0, 0
 .Lprevious21:
+        .word   0, 0
+.Lprevious10:
         .word   0, 0
 .Lannounced:
         .byte   0
@@ -167,8 +175,23 @@ _start:
         pop     %ax
         ret
 
+// ---- int 10h -------------------------------------------------------------------
+.Lvideo_handler:
+        cmp     $0x0e, %ah
+        jne     1f
+        cmpb    $0, %cs:.Lchild_running
+        je      1f
+        push    %si
+        mov     $.Ltty_text, %si
+        call    .Lput_text
+        call    .Lput_hex
+        call    .Lput_newline
+        pop     %si
+1:      ljmp    *%cs:.Lprevious10
+
 // ---- int 21h -------------------------------------------------------------------
 .Ldos_handler:
+        movw    $0, %cs:.Lempty_polls   // DOS's own break checks poll once a call
         cmp     $0x4d, %ah
         je      .Lexit_code
         cmp     $0x4b, %ah
@@ -380,8 +403,10 @@ _start:
 .Lexit_text:  .asciz "=EXIT "
 .Lexec_text:  .asciz "=EXEC "
 .Lpause_text: .asciz "=PAUSE"
+.Ltty_text:   .asciz "=TTY "
 .Lmemory_text: .asciz "=MEMORY "
 .Lxms_text:   .asciz "=XMS "
+.Lvector_text: .asciz "=INT1B "
 
 // ---- start ---------------------------------------------------------------------
 .Linstall:
@@ -394,6 +419,8 @@ _start:
         je      .Lquit
         cmp     $'m', %al
         je      .Lmemory
+        cmp     $'v', %al
+        je      .Lvector
         cmp     $'p', %al
         jne     .Lhook
         xor     %bx, %bx                // the decimal number after P
@@ -409,7 +436,22 @@ _start:
 .Lhook:
         HOOK_VECTOR 0x16, .Lkeyboard_handler, .Lprevious16
         HOOK_VECTOR 0x21, .Ldos_handler, .Lprevious21
+        HOOK_VECTOR 0x10, .Lvideo_handler, .Lprevious10
         STAY_RESIDENT .Linstall
+
+.Lvector:
+        mov     $.Lvector_text, %si
+        call    .Lput_text
+        mov     $0x351b, %ax
+        int     $0x21
+        mov     %es, %ax
+        call    .Lput_hex
+        call    .Lput_space
+        mov     %bx, %ax
+        call    .Lput_hex
+        call    .Lput_newline
+        mov     $0x4c00, %ax
+        int     $0x21
 
 .Lmemory:
         mov     $.Lmemory_text, %si

@@ -4,8 +4,9 @@
 # screen: WATCH.COM holds the program's 5th (Ctrl+C) or 20th (Ctrl+Break) write of the
 # report until the key is in. -icount runs the guest at a fixed, slow instruction rate,
 # so that each session does exactly the same. Every screen the program waits on must be
-# byte for byte the screen of the same run without the keys, the report the same, and
-# the end a normal one (AX=0000h) with the batch file going on.
+# byte for byte the screen of the same run without the keys, DOS must print nothing
+# while the program runs, the report must be the same, and the end a normal one
+# (AX=0000h) with the batch file going on.
 . "$(dirname "$0")/../freedos_run.sh"
 
 QEMU_ARGS='-cpu pentium -icount shift=7,sleep=off'
@@ -20,6 +21,7 @@ FreeDosWaitAll || exit 1
 FreeDosFile plain VEDUDAV.TXT "$WORK/plain.txt"
 for run in ctrl_c ctrl_break; do
   grep -q '^=PAUSE' "$WORK/$run/events.txt" || { echo "FAIL: $run: the write was never held"; exit 1; }
+  if grep '^=TTY' "$WORK/$run/events.txt"; then echo "FAIL: $run: DOS printed over the window"; exit 1; fi
   [ "$(FreeDosEndOf $run VEDUDAV.EXE)" = 0000 ] || { echo "FAIL: $run: ended with AX=$(FreeDosEndOf $run VEDUDAV.EXE)"; exit 1; }
   for screen in "$WORK"/plain/wait-*.scr; do
     name=$(basename "$screen" .scr)
