@@ -3,9 +3,10 @@
 // the scan lines, the rows and the character height of an 80x43 or 80x50 screen; the
 // glyphs of its font lie in video memory, which setting a mode overwrites, so the ROM
 // font of that height is loaded again. A BIOS without function 1Ch (an EGA, an early VGA)
-// gets the mode set again with the ROM font of the height that was found, activated: the
-// rows follow from the scan lines, which an EGA has fixed and a VGA BIOS keeps chosen
-// (0040h:0089h) from one mode set to the next, the program's own included.
+// gets the mode set again with the ROM font of the height that was found, activated, and
+// the rows follow from the scan lines: an EGA's are fixed by its monitor, and a VGA BIOS
+// keeps the scan lines last chosen (in 0040h:0089h) for every mode set, the program's
+// own included, so the 350 lines of 80x43 are still chosen at the end.
 #include "platform/dos/video_state.h"
 
 #include "platform/dos/bios_call.h"
@@ -49,8 +50,9 @@ struct Found {
 };
 
 Found found{};
-// The hardware registers and the BIOS data take two 64-byte blocks in IBM's layout; a
-// BIOS that asks for more than this holds is treated as one without function 1Ch.
+// The hardware registers and the BIOS data: SeaVGABIOS asks for one 64-byte block,
+// DOSBox's VGA BIOS for three. A BIOS that asks for more than this holds is treated as
+// one without function 1Ch.
 uint8_t saved_state[256];
 
 real_mode::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0) {
