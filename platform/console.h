@@ -94,8 +94,9 @@ void ShowScreen(const Cell* cells);
 
 // Where the text cursor rests while the program waits for input: on the screen cell
 // (row, column) of the control that has the keyboard focus, so that the focus shows even
-// where nothing else on the screen marks it. A negative row: no control has it, and the
-// cursor is hidden where it can be.
+// where nothing else on the screen marks it. Called after the cells are shown and before
+// each wait; cells shown later may hide the cursor until the next call. A negative row:
+// no control has the focus, and the cursor is hidden where the device can hide it.
 void PlaceCursor(int row, int column);
 
 // Blocks until the next event. A platform whose input has gone away ends the process.

@@ -1,5 +1,5 @@
 #pragma once
-// What a BIOS keystroke (int 16h, function 10h: scan code in the high byte, character
+// What a BIOS keystroke (int 16h, function 10h or 00h: scan code in the high byte, character
 // in the low byte) means to the forms facility.
 #include <cstdint>
 

@@ -5,30 +5,26 @@
 // cursor hidden meanwhile so that it never saves or restores a stale cell.
 #include "platform/console.h"
 
+#include "platform/dos/bios_call.h"
 #include "platform/dos/bios_keys.h"
 #include "platform/dos/break_and_error.h"
 #include "platform/dos/dos_segment.h"
+#include "platform/dos/focus_cursor.h"
+#include "platform/dos/keyboard_functions.h"
 #include "platform/dos/monochrome.h"
 #include "platform/dos/mouse.h"
 #include "platform/dos/speaker.h"
+#include "platform/dos/video_state.h"
 #include "platform/real_mode.h"
 
 namespace console {
 namespace {
 
 constexpr uint8_t kVideoBios = 0x10;
-constexpr uint16_t kSetMode = 0x0000;            // AL = mode
 constexpr uint16_t kSetCursorShape = 0x0100;     // CX = start and end lines
 constexpr uint16_t kSetCursorPosition = 0x0200;  // BH = page, DX = row and column
 constexpr uint16_t kGetCursor = 0x0300;          // BH = page; CX = shape, DX = position
-constexpr uint16_t kSelectPage = 0x0500;         // AL = page
 constexpr uint16_t kSetBlink = 0x1003;           // BL = 0 bright backgrounds, 1 blinking
-constexpr uint16_t kGetMode = 0x0F00;            // AL = mode, AH = columns, BH = page
-
-constexpr uint8_t kKeyboardBios = 0x16;
-constexpr uint16_t kReadShiftFlags = 0x0200;
-constexpr uint16_t kReadKeystroke = 0x1000;      // the enhanced keyboard's functions
-constexpr uint16_t kKeystrokeWaiting = 0x1100;   // zero flag clear when one is waiting
 
 constexpr uint8_t kDos = 0x21;
 constexpr uint16_t kTerminate = 0x4C00;          // AL = exit status
@@ -42,28 +38,11 @@ constexpr uint8_t kDosIdle = 0x28;
 
 constexpr uint16_t kColourTextSegment = 0xB800;
 constexpr uint16_t kMonoTextSegment = 0xB000;
-constexpr uint16_t kBiosDataSegment = 0x0040;
-constexpr uint16_t kRowsMinusOne = 0x0084;  // EGA and later: text rows - 1
-constexpr uint8_t kColourText80 = 3;
-constexpr uint8_t kMonoText80 = 7;
-constexpr uint16_t kHiddenCursor = 0x2000;  // start line with bit 5: no cursor drawn
-// Below the last row: where an MDA's 6845, which may ignore the hidden shape, draws no
-// cursor either.
-constexpr uint16_t kCursorOffScreen = static_cast<uint16_t>(kRows << 8);
-// The top left cell: should DOS still echo a break ("^C", CR, LF) at the BIOS cursor, it
-// overwrites two cells there, which the next paint puts right, and never reaches the
-// bottom row, where the line feed would scroll the whole screen.
-constexpr uint16_t kCursorParked = 0x0000;
-constexpr uint16_t kInterruptsOn = 0x0200;
-constexpr uint16_t kZeroFlag = 0x0040;
 constexpr int kCells = kColumns * kRows;
 
 struct ScreenAsFound {
-  uint8_t mode;
-  uint8_t page;
   uint16_t cursor_shape;
   uint16_t cursor_position;
-  bool mode_changed;
   bool monochrome;  // mode 7: text memory at B000h, attributes mapped to what it shows
 };
 
@@ -76,39 +55,17 @@ bool shown_valid = false;
 // The DOS screen while the facility has taken it over, put back when it gives it back.
 uint16_t dos_screen[kCells];
 
-// Interrupts stay on for the BIOS and DOS.
-real_mode::Registers Call(uint8_t number, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
-                          uint16_t dx = 0) {
-  real_mode::Registers regs{};
-  regs.ax = ax;
-  regs.bx = bx;
-  regs.cx = cx;
-  regs.dx = dx;
-  regs.flags = kInterruptsOn;
-  real_mode::Interrupt(number, regs);
-  return regs;
-}
+using dos::Call;
 
 real_mode::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
   return Call(kVideoBios, ax, bx, cx, dx);
 }
-
-real_mode::Registers Keyboard(uint16_t ax) { return Call(kKeyboardBios, ax); }
 
 uint16_t CellOffset(int index) { return static_cast<uint16_t>(index * 2); }
 uint16_t TextSegment() { return found.monochrome ? kMonoTextSegment : kColourTextSegment; }
 
 void SetCursorShape(uint16_t shape) { Video(kSetCursorShape, 0, shape); }
 void SetCursorPosition(uint16_t position) { Video(kSetCursorPosition, 0, 0, position); }
-
-// Mode 3 (colour) and mode 7 (monochrome) are 80x25 text; either one that an EGA or VGA
-// BIOS set up with more rows (43 or 50) is not, and neither is anything else.
-bool IsText80x25(uint8_t mode, uint8_t columns) {
-  if (mode != kColourText80 && mode != kMonoText80) return false;
-  if (columns != kColumns) return false;
-  const uint8_t rows_minus_one = dos::ReadFarByte(kBiosDataSegment, kRowsMinusOne);
-  return rows_minus_one == 0 || rows_minus_one == kRows - 1;
-}
 
 void BlinkOff() { Video(kSetBlink, 0x0000); }
 void BlinkOn() { Video(kSetBlink, 0x0001); }
@@ -157,22 +114,11 @@ void Open() {
   if (opened) return;
   opened = true;
   dos::InstallBreakAndErrorHandlers();
-  const real_mode::Registers state = Video(kGetMode);
-  found.mode = static_cast<uint8_t>(state.ax);
-  found.page = static_cast<uint8_t>(state.bx >> 8);
-  const real_mode::Registers cursor = Video(kGetCursor, static_cast<uint16_t>(found.page) << 8);
-  found.cursor_shape = cursor.cx;
-  found.cursor_position = cursor.dx;
-  // Bit 7 of the mode only says that the BIOS kept the screen's content.
-  const uint8_t mode = found.mode & 0x7F;
-  found.monochrome = mode == kMonoText80;
-  if (!IsText80x25(mode, static_cast<uint8_t>(state.ax >> 8))) {
-    Video(kSetMode | (found.monochrome ? kMonoText80 : kColourText80));
-    found.mode_changed = true;
-  } else if (found.page != 0) {
-    Video(kSelectPage);  // page 0 shown, the page whose memory starts at offset 0
-  }
+  dos::ChooseKeyboardFunctions();
+  found.cursor_shape = Video(kGetCursor).cx;  // one shape for every page
+  found.monochrome = dos::SetUpTextScreen();
   BlinkOff();
+  dos::ReadyFocusCursor(Video(kGetCursor).cx, found.monochrome);
   dos::OpenMouse();
 }
 
@@ -182,8 +128,7 @@ void TakeScreen() {
   const real_mode::Registers cursor = Video(kGetCursor);
   found.cursor_position = cursor.dx;
   for (int i = 0; i < kCells; ++i) dos_screen[i] = dos::ReadFarWord(TextSegment(), CellOffset(i));
-  SetCursorShape(kHiddenCursor);
-  SetCursorPosition(found.monochrome ? kCursorOffScreen : kCursorParked);
+  dos::HideCursor();
   shown_valid = false;
   dos::ShowMouseCursor();
 }
@@ -192,6 +137,7 @@ void ReleaseScreen() {
   if (!screen_taken) return;
   screen_taken = false;
   dos::HideMouseCursor();
+  dos::HideCursor();
   for (int i = 0; i < kCells; ++i) dos::WriteFarWord(TextSegment(), CellOffset(i), dos_screen[i]);
   SetCursorPosition(found.cursor_position);
   SetCursorShape(found.cursor_shape);
@@ -221,6 +167,7 @@ void ShowScreen(const Cell* cells) {
     if (!(shown_valid && shown[i] == cells[i])) {
       if (!mouse_hidden) {
         dos::HideMouseCursor();
+        dos::HideCursorWhilePainting();
         mouse_hidden = true;
       }
       shown[i] = cells[i];
@@ -238,9 +185,9 @@ void ShowScreen(const Cell* cells) {
 // Ctrl+Break leaves in the buffer) is read and dropped.
 InputEvent WaitEvent() {
   for (;;) {
-    if (!(Keyboard(kKeystrokeWaiting).flags & kZeroFlag)) {
-      const uint16_t keystroke = Keyboard(kReadKeystroke).ax;
-      const uint8_t shift_flags = static_cast<uint8_t>(Keyboard(kReadShiftFlags).ax);
+    if (dos::KeystrokeWaiting()) {
+      const uint16_t keystroke = dos::ReadKeystroke();
+      const uint8_t shift_flags = dos::ReadShiftFlags();
       const InputEvent event = dos::KeystrokeEvent(keystroke, shift_flags);
       if (event.key != Key::None) return event;
       continue;
@@ -251,8 +198,10 @@ InputEvent WaitEvent() {
   }
 }
 
-// VEDUDAV.EXE keeps the hardware cursor hidden: the focus shows where the cells mark it.
-void PlaceCursor(int, int) {}
+// Outside a taken screen the cursor is DOS's.
+void PlaceCursor(int row, int column) {
+  if (screen_taken) dos::ShowCursorAt(row, column);
+}
 
 void Beep() { dos::SpeakerTone(); }
 
@@ -261,9 +210,7 @@ void EndProcess(int status) {
   dos::CloseMouse();
   if (opened) {
     BlinkOn();
-    if (found.mode_changed) Video(kSetMode | (found.mode & 0x7F));
-    else if (found.page != 0) Video(static_cast<uint16_t>(kSelectPage | found.page));
-    SetCursorShape(found.cursor_shape);
+    dos::RestoreVideoAsFound(found.cursor_shape);
   }
   dos::RestoreBreakAndErrorHandlers();
   Call(kDos, static_cast<uint16_t>(kTerminate | (status & 0xFF)));

@@ -36,6 +36,8 @@ BuildHelper MOUSEVER mouse_version.S
 BuildHelper VBE512 vbe512_stand_in.S
 BuildHelper DOSTRAP dos_trap_stand_in.S
 BuildHelper SCRDUMP screen_dump.S
+BuildHelper OLDKBD old_keyboard_bios.S
+BuildHelper VIDMODE video_mode.S
 # AFTER_RUN for a run under DOSTRAP.COM: what it saw end the program, into RESULT.TXT.
 TRAP_TO_RESULT='if exist C:\TRAP.TXT type C:\TRAP.TXT>>C:\RESULT.TXT'
 

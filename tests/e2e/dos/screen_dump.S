@@ -3,8 +3,10 @@
 //   SCRDUMP      stays resident in front of the keyboard BIOS: each blocking keystroke
 //                read (int 16h function 00h or 10h) first copies page 0 of text memory
 //                (B000h in mode 7, B800h in every other mode), 4000 bytes, into the
-//                next of its 8 slots
-//   SCRDUMP W    writes the slots taken so far, one after the other, to C:\SCREENS.BIN
+//                next of its 8 slots, and the BIOS's cursor of page 0 (0040h:0050h, column
+//                and row) and its shape (0040h:0060h, end and start line), 4 bytes
+//   SCRDUMP W    writes the slots taken so far, one after the other, to C:\SCREENS.BIN,
+//                and their cursors to C:\CURSORS.BIN
 //                (exit status 1 when no resident SCRDUMP answers)
 // The resident copy answers int 16h AX = 5344h with AX = 4453h and ES = its segment.
 #include "resident.inc"
@@ -23,6 +25,8 @@ _start:
         .word   0, 0
 .Lslots_taken:
         .word   0
+.Lcursors:
+        .fill   SLOTS * 4
 
 .Lkeyboard_handler:
         cmp     $IDENTIFY, %ax
@@ -43,6 +47,16 @@ _start:
         cmp     $SLOTS, %ax
         jae     1f
         incw    %cs:.Lslots_taken
+        push    %ax
+        shl     $2, %ax
+        mov     %ax, %di
+        mov     $0x40, %cx
+        mov     %cx, %ds
+        mov     0x50, %cx
+        mov     %cx, %cs:.Lcursors(%di)
+        mov     0x60, %cx
+        mov     %cx, %cs:.Lcursors+2(%di)
+        pop     %ax
         mov     $SCREEN_BYTES, %cx
         mul     %cx
         add     $.Lslots, %ax
@@ -107,6 +121,22 @@ _start:
         int     $0x21
         mov     $0x3e, %ah
         int     $0x21
+        push    %cs
+        pop     %ds
+        mov     $0x3c00, %ax
+        xor     %cx, %cx
+        mov     $.Lcursor_file, %dx
+        int     $0x21
+        jc      .Lnone
+        mov     %ax, %bx
+        mov     %bp, %ds
+        mov     .Lslots_taken, %cx
+        shl     $2, %cx
+        mov     $.Lcursors, %dx
+        mov     $0x40, %ah
+        int     $0x21
+        mov     $0x3e, %ah
+        int     $0x21
         mov     $0x4c00, %ax
         int     $0x21
 .Lnone:
@@ -115,5 +145,7 @@ _start:
 
 .Ldump_file:
         .asciz  "C:\\SCREENS.BIN"
+.Lcursor_file:
+        .asciz  "C:\\CURSORS.BIN"
 
         .section .note.GNU-stack, "", @progbits

@@ -39,7 +39,7 @@ _start:
         mov     $2, %bl
         jmp     .Lend
 .Lcheck:
-        mov     $0x11, %ah
+        mov     $0x01, %ah              // served by every BIOS, enhanced keyboard or not
         int     $0x16
         jz      .Lend
         mov     $1, %bl

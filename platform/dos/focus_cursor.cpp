@@ -1,0 +1,64 @@
+#include "platform/dos/focus_cursor.h"
+
+#include "platform/console.h"
+#include "platform/dos/bios_call.h"
+
+namespace dos {
+namespace {
+
+constexpr uint8_t kVideoBios = 0x10;
+constexpr uint16_t kSetCursorShape = 0x0100;     // CX = start and end lines
+constexpr uint16_t kSetCursorPosition = 0x0200;  // BH = page, DX = row and column
+constexpr uint16_t kHiddenShape = 0x2000;        // start line with bit 5: no cursor drawn
+// The BIOSes' own underline for an 8-line cell (a VGA scales it to its font) and for the
+// monochrome adapter's 14-line cell.
+constexpr uint16_t kColourUnderline = 0x0607;
+constexpr uint16_t kMonoUnderline = 0x0B0C;
+// Where a hidden cursor rests. Below the last row on a monochrome card, where an MDA's
+// 6845, which may ignore the hidden shape, draws no cursor either. Elsewhere the top left
+// cell: should DOS still echo a break ("^C", CR, LF) at the BIOS cursor, it overwrites
+// two cells there, which the next paint puts right, and never reaches the bottom row,
+// where the line feed would scroll the whole screen. The focus never rests on that row.
+constexpr uint16_t kOffScreen = static_cast<uint16_t>(console::kRows << 8);
+constexpr uint16_t kParked = 0x0000;
+
+uint16_t shown_shape = kColourUnderline;
+bool mono = false;
+bool shown = false;
+uint16_t shown_position = 0;
+
+void SetShape(uint16_t shape) { Call(kVideoBios, kSetCursorShape, 0, shape); }
+void SetPosition(uint16_t position) { Call(kVideoBios, kSetCursorPosition, 0, 0, position); }
+
+}  // namespace
+
+void ReadyFocusCursor(uint16_t found_shape, bool monochrome) {
+  mono = monochrome;
+  const bool hidden = (found_shape & kHiddenShape) != 0;
+  shown_shape = !hidden ? found_shape : monochrome ? kMonoUnderline : kColourUnderline;
+}
+
+void HideCursor() {
+  shown = false;
+  SetShape(kHiddenShape);
+  SetPosition(mono ? kOffScreen : kParked);
+}
+
+void HideCursorWhilePainting() {
+  if (shown) HideCursor();
+}
+
+void ShowCursorAt(int row, int column) {
+  if (row < 0 || row >= console::kRows || column < 0 || column >= console::kColumns) {
+    HideCursorWhilePainting();
+    return;
+  }
+  const uint16_t position = static_cast<uint16_t>(row << 8 | column);
+  if (shown && position == shown_position) return;
+  SetPosition(position);
+  if (!shown) SetShape(shown_shape);
+  shown = true;
+  shown_position = position;
+}
+
+}  // namespace dos

@@ -1,0 +1,43 @@
+#include "platform/dos/keyboard_functions.h"
+
+#include "platform/dos/bios_call.h"
+#include "platform/dos/dos_segment.h"
+
+namespace dos {
+namespace {
+
+constexpr uint8_t kKeyboardBios = 0x16;
+constexpr uint16_t kReadKeystroke = 0x0000;
+constexpr uint16_t kKeystrokeWaiting = 0x0100;  // zero flag clear when one is waiting
+constexpr uint16_t kEnhancedFunctions = 0x1000;  // 10h, 11h and 12h for 00h, 01h and 02h
+constexpr uint16_t kReadShiftFlags = 0x0200;
+constexpr uint16_t kReadExtendedShiftFlags = 0x1200;
+
+// Bit 4 of the keyboard status byte at 0040h:0096h: an enhanced (101/102-key) keyboard
+// is installed and the BIOS serves it.
+constexpr uint16_t kBiosDataSegment = 0x0040;
+constexpr uint16_t kKeyboardStatus = 0x0096;
+constexpr uint8_t kEnhancedKeyboard = 0x10;
+
+uint16_t functions = 0;  // 0 or kEnhancedFunctions
+
+}  // namespace
+
+// Where the status bit is clear, a BIOS that serves function 12h still says so: it puts
+// the extended shift flags into AH, where a BIOS without it leaves AH as it was.
+void ChooseKeyboardFunctions() {
+  const bool enhanced =
+      (ReadFarByte(kBiosDataSegment, kKeyboardStatus) & kEnhancedKeyboard) != 0 ||
+      (Call(kKeyboardBios, kReadExtendedShiftFlags).ax >> 8) != (kReadExtendedShiftFlags >> 8);
+  functions = enhanced ? kEnhancedFunctions : 0;
+}
+
+bool KeystrokeWaiting() {
+  return !(Call(kKeyboardBios, kKeystrokeWaiting | functions).flags & kZeroFlag);
+}
+
+uint16_t ReadKeystroke() { return Call(kKeyboardBios, kReadKeystroke | functions).ax; }
+
+uint8_t ReadShiftFlags() { return static_cast<uint8_t>(Call(kKeyboardBios, kReadShiftFlags).ax); }
+
+}  // namespace dos
