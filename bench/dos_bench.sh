@@ -5,12 +5,13 @@
 #
 #     bench/dos_bench.sh [BUILD_DIR]
 #
-# Time is read inside the emulator: CLOCK.COM (bench/timer_clock.S) reads the timer just
-# before the keys are stuffed, at every keystroke the program reads and after it has
-# ended, at 0.84 us resolution. DOSBox at fixed cycles gives the same emulated time on
-# every run of the same session, whatever the host does, so one run of each kind is
-# enough; the Exit session runs twice to show it. Each step is the difference of two
-# sessions, or of two readings in one session.
+# Time is read inside the emulator: CLOCK.COM (bench/timer_clock.S) reads the timer at
+# 0.84 us resolution when the key stuffer ends, at every keystroke the program reads and
+# when the program ends (its int 21h function 4Ch), so DOS's own work between programs,
+# which DOSBox runs in whole milliseconds, stays out. DOSBox at fixed cycles gives the
+# same emulated time on every run of the same session, whatever the host does, so one
+# run of each kind is enough; the Exit session runs twice to show it. Each step is the
+# difference of two sessions, or of two readings in one session.
 set -euo pipefail
 
 . "$(dirname "$0")/dos_bench_setup.sh" "$@"
@@ -53,19 +54,23 @@ Session() {
   readings[$name]=$list
 }
 
-# Reading NAME INDEX: one reading of a session (0: the keys stuffed; -1: the end).
+# Reading NAME INDEX: one reading of a session: 0 when CLOCK.COM was installed, 1 when
+# the key stuffer ended, then one per key the program read, then the program's end, the
+# end of the check for keys left unread and CLOCK.COM's own last one.
 Reading() {
   local -a list=(${readings[$1]})
   echo "${list[$2]}"
 }
-Total() { Reading "$1" -1; }
+# Total NAME: from the key stuffer's end to the program's.
+Total() { echo $(( $(Reading "$1" -3) - $(Reading "$1" 1) )); }
+# KeyRead NAME N: the time of the Nth key read (from 1), from the key stuffer's end.
+KeyRead() { echo $(( $(Reading "$1" $(($2 + 1))) - $(Reading "$1" 1) )); }
 Ms() { awk -v c="$1" -v hz=$CLOCKS_PER_SECOND 'BEGIN { printf "%.2f", c * 1000 / hz }'; }
 
 exit_keys=("$KEY_ALT_X" "$KEY_ENTER" "$KEY_ENTER" "$KEY_ENTER")   # Exit, then the three closing boxes
 tabs=()
 for _ in 1 2 3 4 5 6 7 8 9; do tabs+=("$KEY_TAB"); done   # the focus goes round three times
 
-PROGRAM='' Session stuffer svga_s3
 Session exit svga_s3 "${exit_keys[@]}"
 Session exit_again svga_s3 "${exit_keys[@]}"
 LOAD=VMPSTUB.COM Session two_boxes svga_s3 "$KEY_ALT_X" "$KEY_ENTER" "$KEY_ENTER"
@@ -88,13 +93,12 @@ Symbol() { nm "$ELF" | awk -v name="$1" '$3 == name { print "0x" $1 }'; }
 zeroed=$(( $(Symbol __bss_end) - $(Symbol __bss_start) ))
 
 exit_total=$(Total exit)
-first_window=$(( $(Reading exit 1) - $(Total stuffer) ))
 echo "VEDUDAV.EXE ($BUILD_DIR) in $(dosbox --version 2>/dev/null | grep -o 'DOSBox version [^,]*'), cycles=fixed 3000, core=normal, svga_s3"
 echo
 printf '%-60s %10s\n' "step" "emulated ms"
-Row "whole run: start, diagnosis, Exit, 3 closing boxes" $((exit_total - $(Total stuffer)))
-Row "start to the complete first window" "$first_window"
-Row "Exit to the first closing box" $(( $(Reading exit 2) - $(Reading exit 1) ))
+Row "whole run: start, diagnosis, Exit, 3 closing boxes" "$exit_total"
+Row "start to the complete first window" "$(KeyRead exit 1)"
+Row "Exit to the first closing box" $(( $(KeyRead exit 2) - $(KeyRead exit 1) ))
 Row "each further closing box (3 boxes against 2)" $((exit_total - $(Total two_boxes)))
 Row "About opened and closed" $(( $(Total about) - exit_total ))
 Row "system menu opened and closed" $(( $(Total system_menu) - $(Total exit_altspace) ))
@@ -104,12 +108,11 @@ printf '%-60s %10s\n' "memory" "bytes"
 printf '%-60s %10s\n' "conventional memory taken (PSP, image, zeroed data, stack)" "$memory"
 printf '%-60s %10s\n' "zeroed data" "$zeroed"
 echo
-echo "Exit session, each key read to the next and the last to the end (ms):"
+echo "Exit session, each key read to the next and the last to the program's end (ms):"
 list=(${readings[exit]})
 steps=''
-for ((i = 2; i < ${#list[@]}; i++)); do steps+=" $(Ms $((list[i] - list[i - 1])))"; done
+for ((i = 3; i < ${#list[@]} - 2; i++)); do steps+=" $(Ms $((list[i] - list[i - 1])))"; done
 echo " $steps"
-echo "key stuffer session alone: $(Ms "$(Total stuffer)") ms"
 if [ "$exit_total" = "$(Total exit_again)" ]; then
   echo "the Exit session run twice: $exit_total timer clocks both times"
 else

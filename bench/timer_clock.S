@@ -1,7 +1,8 @@
 // CLOCK.COM: emulated time, read from the timer inside the emulator.
 //   CLOCK I   switches PIT channel 0 to mode 2 (rate generator, divisor 65536), takes the
-//             first reading and stays resident in front of the keyboard BIOS; each
-//             blocking keystroke read (int 16h function 00h or 10h) takes one more
+//             first reading and stays resident in front of the keyboard BIOS and DOS;
+//             each blocking keystroke read (int 16h function 00h or 10h) and each end of
+//             a program (int 21h function 4Ch) takes one more
 //   CLOCK     takes a last reading and prints every reading of the resident copy, one a
 //             line, as "TTTTTTTT CCCC P" in hex: the BIOS tick count (0040h:006Ch), the
 //             latched count of channel 0 and whether IRQ 0 was pending (exit status 1
@@ -27,6 +28,8 @@ _start:
 
 .Lprevious:
         .word   0, 0
+.Lprevious_dos:
+        .word   0, 0
 .Ltaken:
         .word   0
 
@@ -47,6 +50,12 @@ _start:
         push    %cs
         pop     %es
         iret
+
+.Ldos_handler:
+        cmp     $0x4c, %ah
+        jne     1f
+        call    .Ltake
+1:      ljmp    *%cs:.Lprevious_dos
 
 // One reading into the next free slot; every register is kept. The tick count, the
 // latched count and the request register are read with interrupts off, in that order.
@@ -105,6 +114,7 @@ _start:
         out     %al, $0x40
         sti
         HOOK_VECTOR 0x16, .Lkeyboard_handler, .Lprevious
+        HOOK_VECTOR 0x21, .Ldos_handler, .Lprevious_dos
         call    .Ltake
         STAY_RESIDENT .Lresident_end
 
