@@ -70,7 +70,8 @@ ScreenAsFound found{};
 bool opened = false;
 bool screen_taken = false;
 // The DOS screen while the facility has taken it over, put back when it gives it back.
-Cell dos_screen[kCells];
+// Always filled before it is read, so the start-up code need not clear it (dos.ld).
+[[gnu::section(".noinit")]] Cell dos_screen[kCells];
 
 // Interrupts stay on for the BIOS and DOS.
 real_mode::Registers Call(uint8_t number, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,

@@ -69,6 +69,8 @@ SECTIONS
     . = ALIGN(4);
     __bss_end = .;
   }
+  /* Buffers always written before they are read: neither in the file nor cleared. */
+  .noinit (NOLOAD) : { *(.noinit) }
   . = ALIGN(16);
   __stack_bottom = .;
   . = . + STACK_BYTES;
