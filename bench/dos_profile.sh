@@ -4,6 +4,7 @@
 # function of build/dos/vedudav.elf it lies in; the interrupt handlers of the BIOS, DOS
 # and the drivers are counted together. A string instruction counts once per repetition,
 # as DOSBox's cycles count it, so the total matches bench/dos_bench.sh's emulated time.
+# The run is also cut at each blocking keystroke read, each step with its own top six.
 #
 #     bench/dos_profile.sh [BUILD_DIR] [KEY...]    (default keys: Alt+X, 3 x Enter)
 #
@@ -69,8 +70,9 @@ def function(ip):
     return symbols[i][1] if i >= 0 else "?"
 
 # "CS:EIP  instruction  EAX:... ECX:... ...", the registers as they are before it runs.
-line_pattern = re.compile(r"^([0-9A-F]{4}):([0-9A-F]{8})  (\S.*?)\s{2,}EAX:.*ECX:([0-9A-F]{8})"
-                          r".*ESP:([0-9A-F]{8}).*SS:([0-9A-F]{4})")
+line_pattern = re.compile(r"^([0-9A-F]{4}):([0-9A-F]{8})  (\S.*?)\s{2,}EAX:([0-9A-F]{8}).*"
+                          r"ECX:([0-9A-F]{8}).*ESP:([0-9A-F]{8}).*SS:([0-9A-F]{4})")
+steps = [Counter()]  # a new step at each blocking keystroke read (int 16h, AH 00h or 10h)
 cycles = Counter()
 program_cs = None
 program_ss = None
@@ -78,12 +80,16 @@ lowest_sp = 0x10000
 last = None
 
 def count(entry, next_entry):
-    cs, ip, instruction, ecx = entry[:4]
+    cs, ip, instruction, eax, ecx = entry[:5]
     weight = 1
     if instruction.startswith("rep"):  # once per repetition: CX before less CX after
-        after = int(next_entry[3], 16) & 0xFFFF if next_entry else 0
+        after = int(next_entry[4], 16) & 0xFFFF if next_entry else 0
         weight = max(1, (int(ecx, 16) & 0xFFFF) - after)
-    cycles[function(int(ip, 16)) if cs == program_cs else "(BIOS, DOS and drivers)"] += weight
+    name = function(int(ip, 16)) if cs == program_cs else "(BIOS, DOS and drivers)"
+    cycles[name] += weight
+    steps[-1][name] += weight
+    if cs == program_cs and instruction.split() == ["int", "16"] and (int(eax, 16) >> 8 & 0xEF) == 0:
+        steps.append(Counter())
 
 with open(log, errors="replace") as f:
     for line in f:
@@ -92,10 +98,10 @@ with open(log, errors="replace") as f:
             continue
         entry = match.groups()
         if program_cs is None:
-            program_cs, program_ss = entry[0], entry[5]  # the log starts at the program's entry
-            stack_top = int(entry[4], 16) & 0xFFFF
-        if entry[5] == program_ss:
-            lowest_sp = min(lowest_sp, int(entry[4], 16) & 0xFFFF)
+            program_cs, program_ss = entry[0], entry[6]  # the log starts at the program's entry
+            stack_top = int(entry[5], 16) & 0xFFFF
+        if entry[6] == program_ss:
+            lowest_sp = min(lowest_sp, int(entry[5], 16) & 0xFFFF)
         if last:
             count(last, entry)
         last = entry
@@ -106,4 +112,9 @@ print(f"{total} instructions and repetitions: {total / 3000:.1f} ms at 3000 a mi
 print(f"deepest stack: {stack_top - lowest_sp} bytes below its top (as the instructions saw it)")
 for name, n in cycles.most_common(40):
     print(f"{n:9d} {100 * n / total:5.1f}% {n / 3000:8.2f} ms  {name}")
+for number, step in enumerate(steps):
+    what = "start to the first key read" if number == 0 else f"key {number} to the next read or the end"
+    print(f"\n{what}: {sum(step.values()) / 3000:.2f} ms")
+    for name, n in step.most_common(6):
+        print(f"  {n / 3000:8.2f} ms  {name}")
 PY
