@@ -51,6 +51,10 @@ Session() {
     [ "$clocks" -ge "$first" ] || clocks=$((clocks + 0x1800B0 * 65536))   # past midnight
     list+="$((clocks - first)) "
   done < <(tr -d '\r' < "$WORK/c/CLOCK.TXT")
+  local -a taken=($list)
+  # Installed, the stuffer's end, a read per key, the program's end, the check's end, the last.
+  [ ${#taken[@]} = $(($# + 5)) ] ||
+    { echo "FAIL: $name: ${#taken[@]} timer readings for $# keys, not $(($# + 5))" >&2; exit 1; }
   readings[$name]=$list
 }
 
@@ -79,8 +83,12 @@ Session tabs svga_s3 "${tabs[@]}" "${exit_keys[@]}"
 LOAD=ALTSPACE.COM Session exit_altspace svga_s3 "${exit_keys[@]}"
 LOAD=ALTSPACE.COM Session system_menu svga_s3 "$KEY_ALT_SPACE" "$KEY_ESC" "${exit_keys[@]}"
 
-# Row LABEL CLOCKS [DIVISOR]
-Row() { printf '%-60s %10s\n' "$1" "$(Ms $(( $2 / ${3:-1} )))"; }
+# Row LABEL GOAL CLOCKS [DIVISOR]: a step in milliseconds against its goal (at most GOAL).
+Row() {
+  local ms
+  ms=$(Ms $(( $3 / ${4:-1} )))
+  printf '%-52s %11s %9s  %s\n' "$1" "$ms" "$2" "$(awk -v a="$ms" -v b="$2" 'BEGIN { print a <= b ? "met" : "not met" }')"
+}
 
 # The memory DOS gives the program, from the MZ header: the program segment prefix, the
 # load image in whole paragraphs and the extra paragraphs asked for.
@@ -95,18 +103,19 @@ zeroed=$(( $(Symbol __bss_end) - $(Symbol __bss_start) ))
 exit_total=$(Total exit)
 echo "VEDUDAV.EXE ($BUILD_DIR) in $(dosbox --version 2>/dev/null | grep -o 'DOSBox version [^,]*'), cycles=fixed 3000, core=normal, svga_s3"
 echo
-printf '%-60s %10s\n' "step" "emulated ms"
-Row "whole run: start, diagnosis, Exit, 3 closing boxes" "$exit_total"
-Row "start to the complete first window" "$(KeyRead exit 1)"
-Row "Exit to the first closing box" $(( $(KeyRead exit 2) - $(KeyRead exit 1) ))
-Row "each further closing box (3 boxes against 2)" $((exit_total - $(Total two_boxes)))
-Row "About opened and closed" $(( $(Total about) - exit_total ))
-Row "system menu opened and closed" $(( $(Total system_menu) - $(Total exit_altspace) ))
-Row "one Tab (9 Tabs against none)" $(( $(Total tabs) - exit_total )) 9
+printf '%-52s %11s %9s\n' "step" "emulated ms" "goal"
+Row "whole run: start, diagnosis, Exit, 3 closing boxes" 60 "$exit_total"
+Row "start to the complete first window" 40 "$(KeyRead exit 1)"
+Row "Exit to the first closing box" 10 $(( $(KeyRead exit 2) - $(KeyRead exit 1) ))
+Row "each further closing box (3 boxes against 2)" 8 $((exit_total - $(Total two_boxes)))
+Row "About opened and closed" 15 $(( $(Total about) - exit_total ))
+Row "system menu opened and closed" 5 $(( $(Total system_menu) - $(Total exit_altspace) ))
+Row "one Tab (9 Tabs against none)" 1.5 $(( $(Total tabs) - exit_total )) 9
 echo
-printf '%-60s %10s\n' "memory" "bytes"
-printf '%-60s %10s\n' "conventional memory taken (PSP, image, zeroed data, stack)" "$memory"
-printf '%-60s %10s\n' "zeroed data" "$zeroed"
+printf '%-52s %11s %9s\n' "memory" "bytes" "goal"
+Bytes() { printf '%-52s %11s %9s  %s\n' "$1" "$3" "$2" "$( [ "$3" -le "$2" ] && echo met || echo 'not met')"; }
+Bytes "conventional memory (PSP, image, zeroed data, stack)" 65536 "$memory"
+Bytes "zeroed data" 16384 "$zeroed"
 echo
 echo "Exit session, each key read to the next and the last to the program's end (ms):"
 list=(${readings[exit]})
