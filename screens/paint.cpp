@@ -327,6 +327,12 @@ void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) 
   }
 }
 
+void PaintEverything(CellScreen& screen) {
+  std::array<const WindowInstance*, capacity::kLoadedWindows> order{};
+  const int count = VisibleWindowsBackToFront(order);
+  PaintArea(screen, kWholeScreen, order, count, ActiveWindow());
+}
+
 void ShowChanges() {
   FacilityState& state = Facility();
   if (!state.screen_taken) {
