@@ -62,6 +62,8 @@ const ListItems* ListOf(const WindowInstance& window, int control);
 // What a change alters on the screen, marked for the next painting: a whole window,
 // one control, one line of a list box, a list box's scroll-bar column.
 void DamageWindow(const WindowInstance& window);
+// What shows whether the window is the active one: its border lines, title bar included.
+void DamageActiveLook(const WindowInstance& window);
 void DamageControl(const WindowInstance& window, int control);
 void DamageListItem(const WindowInstance& window, int list_box, int item);
 void DamageScrollBar(const WindowInstance& window, int list_box);

@@ -21,10 +21,18 @@ bool IsCaptionOrLabel(ControlKind kind) { return kind != ControlKind::ListBox; }
 void Activate(WindowInstance& window) {
   FacilityState& state = Facility();
   if (window.activation == 0 || window.activation != state.last_activation) {
-    // The frames and title bars of the window that was in front and of this one change.
-    if (WindowInstance* front = ActiveWindow()) DamageWindow(*front);
+    // The window that was in front keeps its cells but for the look of being active;
+    // this one now covers what of it the windows that stood in front of it covered.
+    WindowInstance* front = ActiveWindow();
+    if (front != nullptr && front != &window) DamageActiveLook(*front);
+    for (const WindowInstance& other : state.windows) {
+      if (&other == &window || other.description == nullptr || !other.visible) continue;
+      if (other.activation > window.activation) {
+        state.damage.Add(WindowRect(window).Intersect(WindowRect(other)));
+      }
+    }
     window.activation = ++state.last_activation;
-    DamageWindow(window);
+    DamageActiveLook(window);
   }
   EnsureFocus(window);
 }
@@ -198,10 +206,11 @@ void HideWindow(const WindowDescription& window) {
   if (instance == nullptr || !instance->visible) return;
   DamageWindow(*instance);
   instance->visible = false;
+  instance->activation = 0;  // shown again, it is activated anew
   CloseSystemMenu();
-  if (WindowInstance* front = ActiveWindow()) DamageWindow(*front);  // now in front
-  ShowChanges();
+  if (WindowInstance* front = ActiveWindow()) DamageActiveLook(*front);  // now in front
   ReleaseScreenWhenNoneVisible();
+  ShowChanges();
 }
 
 void UnloadWindow(const WindowDescription& window) {
@@ -217,10 +226,10 @@ void UnloadWindow(const WindowDescription& window) {
   CloseSystemMenu();
   DamageWindow(*instance);
   Discard(*instance);
-  if (WindowInstance* front = ActiveWindow()) DamageWindow(*front);  // now in front
+  if (WindowInstance* front = ActiveWindow()) DamageActiveLook(*front);  // now in front
   if (WindowInstance* next = InputWindow()) Activate(*next);
-  ShowChanges();
   ReleaseScreenWhenNoneVisible();
+  ShowChanges();
 }
 
 FormsResult SetWindowState(const WindowDescription& window, int16_t state) {
@@ -230,6 +239,8 @@ FormsResult SetWindowState(const WindowDescription& window, int16_t state) {
   DamageWindow(*instance);
   instance->state = static_cast<WindowState>(state);
   DamageWindow(*instance);
+  // A minimised window's controls take no focus; restored, the first of them may again.
+  if (instance->visible && instance->state != WindowState::Minimised) EnsureFocus(*instance);
   ShowChanges();
   return FormsResult::Done;
 }

@@ -117,6 +117,9 @@ void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int con
   const uint8_t attribute = PaintBorderedControl(screen, window, control, rect);
   const ShownCaption caption = ShowCaption(window.controls[static_cast<size_t>(control)].text);
   if (caption.length > 0) {
+    // Between the corners: a caption wider than the frame stays within what a change
+    // of the frame damages.
+    const ClipWithin within(screen, {rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)});
     screen.Put(rect.row, rect.column + 1, ' ', attribute);
     WriteCaption(screen, rect.row, rect.column + 2, caption, attribute);
     screen.Put(rect.row, rect.column + 2 + caption.length, ' ', attribute);

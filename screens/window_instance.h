@@ -75,7 +75,8 @@ bool HasSystemMenu(const WindowInstance& window);
 // The system-menu box's cells in the top border line.
 CellRect SystemMenuBoxRect(const WindowInstance& window);
 
-bool IsShown(const WindowInstance& window, int control);  // visible, container visible
+// Visible, its container visible, and its window not minimised.
+bool IsShown(const WindowInstance& window, int control);
 bool IsEnabled(const WindowInstance& window, int control);
 
 
