@@ -28,8 +28,16 @@ struct MessageBoxState {
   bool open = false;
 };
 
+// A text the program set on a control, kept while the control shows it.
+struct OwnedText {
+  uint8_t window = 0;  // the holding window's slot + 1; 0: free
+  uint8_t control = 0;
+  ControlText text;
+};
+
 struct FacilityState {
   std::array<WindowInstance, capacity::kLoadedWindows> windows{};
+  std::array<OwnedText, capacity::kOwnedTexts> owned_texts{};
   std::array<ListItems, capacity::kListBoxes> lists{};
   // Windows shown modally, innermost last; only the innermost takes input.
   std::array<const WindowDescription*, capacity::kLoadedWindows> modal{};

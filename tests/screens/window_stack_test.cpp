@@ -1,8 +1,11 @@
 // Windows over windows: which one looks active, what a change repaints, what the cursor
 // and the keys reach, and the painting oracle that every screen test runs under.
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "screens/capacities.h"
 #include "screens/event_loop.h"
 #include "screens/facility_state.h"
 #include "screens/focus.h"
@@ -124,11 +127,48 @@ TEST_F(WindowStackTest, TheLastWindowGoneGivesTheScreenBackWithoutPaintingTheDes
   EXPECT_EQ(sim::ReleaseScreenCount(), 2);
 }
 
+// One more label than the facility keeps texts for, each showing its description's
+// text "Label N" until the program sets another.
+constexpr size_t kLabels = capacity::kOwnedTexts + 1;
+constexpr std::array<ControlDescription, kLabels + 1> kManyLabels = [] {
+  std::array<ControlDescription, kLabels + 1> controls{};
+  controls[0] = {.kind = ControlKind::Window, .height = 12, .width = 30, .back_colour = 1,
+                 .flags = kShown};
+  constexpr std::string_view kTexts = "Label 1Label 2Label 3Label 4Label 5Label 6Label 7Label 8Label 9";
+  static_assert(kTexts.size() == 7 * kLabels);
+  for (size_t i = 1; i <= kLabels; ++i) {
+    controls[i] = {.kind = ControlKind::Label, .row = static_cast<uint8_t>(i), .height = 1,
+                   .width = 20, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+                   .text = kTexts.substr(7 * (i - 1), 7)};
+  }
+  return controls;
+}();
+const WindowDescription ManyLabels{kManyLabels, {}};
+
+TEST_F(WindowStackTest, SetTextsAreKeptWhileThereIsRoomAndTheRoomComesBack) {
+  ShowWindow(ManyLabels, Modality::Modeless);
+  for (uint8_t i = 1; i <= kLabels; ++i) SetControlText(ManyLabels, i, "set " + std::to_string(i));
+  EXPECT_EQ(GetControlText(ManyLabels, 8), "set 8");
+  EXPECT_EQ(GetControlText(ManyLabels, 9), "Label 9");  // no room left: not kept
+  // A label given its description's text back shows it from the description again.
+  SetControlText(ManyLabels, 1, "Label 1");
+  SetControlText(ManyLabels, 9, "set 9");
+  EXPECT_EQ(GetControlText(ManyLabels, 1), "Label 1");
+  EXPECT_EQ(GetControlText(ManyLabels, 9), "set 9");
+  EXPECT_EQ(screen_text::Row(sim::ShownScreen(), 9, 0, 6), "set 9 ");
+  // Unloading gives every text's room back.
+  UnloadWindow(ManyLabels);
+  ShowWindow(ManyLabels, Modality::Modeless);
+  EXPECT_EQ(GetControlText(ManyLabels, 9), "Label 9");
+  for (uint8_t i = 2; i <= kLabels; ++i) SetControlText(ManyLabels, i, "again");
+  EXPECT_EQ(GetControlText(ManyLabels, 9), "again");
+}
+
 TEST_F(WindowStackTest, TheOracleFindsAChangeThatWasNotRepainted) {
   ShowWindow(Back, Modality::Modeless);
   EXPECT_NO_THROW(paint_oracle::Check("after showing"));
   // A caption changed behind the facility's back: nothing marks it for painting.
-  forms_detail::FindInstance(Back)->controls[1].text.Assign("Changed");
+  forms_detail::FindInstance(Back)->controls[1].text = "Changed";
   EXPECT_THROW(paint_oracle::Check("after a silent change"), paint_oracle::PaintMismatch);
 }
 
