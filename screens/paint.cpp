@@ -52,24 +52,23 @@ uint8_t TextColour(const WindowInstance& window, int control) {
                                     : Colour(AppearanceIndex::DisabledForeground);
 }
 
-// Writes a caption, its access-key letter in the access-key colour on the same back.
-void WriteCaption(CellScreen& screen, int row, int column, const ShownCaption& caption,
-                  uint8_t attribute) {
-  for (int i = 0; i < caption.length; ++i) {
-    uint8_t cell_attribute = attribute;
-    if (i == caption.access_key_at) {
-      cell_attribute = MakeAttribute(static_cast<uint8_t>(attribute >> 4),
-                                     Colour(AppearanceIndex::AccessKeyForeground));
-    }
-    screen.Put(row, column + i, static_cast<uint8_t>(caption.chars[static_cast<size_t>(i)]),
-               cell_attribute);
-  }
+// Writes a caption straight from its text, its access-key letter in the access-key colour
+// on the same back (or, with `mark_access_key` off, as the rest).
+void WriteCaption(CellScreen& screen, int row, int column, std::string_view text,
+                  uint8_t attribute, bool mark_access_key = true) {
+  const uint8_t access = MakeAttribute(static_cast<uint8_t>(attribute >> 4),
+                                       Colour(AppearanceIndex::AccessKeyForeground));
+  VisitCaption(text, [&](char c, bool access_key) {
+    screen.Put(row, column++, static_cast<uint8_t>(c),
+               access_key && mark_access_key ? access : attribute);
+  });
 }
 
 void PaintTitleLine(CellScreen& screen, const WindowInstance& window, bool active) {
   const CellRect rect = WindowRect(window);
   const ControlDescription& d = window.Describe(0);
-  const ShownCaption caption = ShowCaption(window.controls[0].text);
+  const std::string_view caption = window.controls[0].text;
+  const int caption_length = CaptionLength(caption);
   const CellRect bar{rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)};
   int first_free = bar.column;
   uint8_t caption_attribute = MakeAttribute(Background(d), d.fore_colour);
@@ -88,15 +87,15 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, bool activ
       first_free = box.Right() + 1;
     }
   }
-  if (caption.length == 0) return;
+  if (caption_length == 0) return;
   // Centred in the top line, moved right of the system-menu box where it would cover it.
-  int column = bar.column + (bar.width - caption.length) / 2;
+  int column = bar.column + (bar.width - caption_length) / 2;
   column = std::max(column, first_free);
   // A caption longer than the bar, blanks around it included, stays within the bar.
   const ClipWithin within(screen, bar);
   if (!active) {
     screen.Put(rect.row, column - 1, ' ', caption_attribute);
-    screen.Put(rect.row, column + caption.length, ' ', caption_attribute);
+    screen.Put(rect.row, column + caption_length, ' ', caption_attribute);
   }
   WriteCaption(screen, rect.row, column, caption, caption_attribute);
 }
@@ -115,14 +114,15 @@ uint8_t PaintBorderedControl(CellScreen& screen, const WindowInstance& window, i
 void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int control) {
   const CellRect rect = ControlRect(window, control);
   const uint8_t attribute = PaintBorderedControl(screen, window, control, rect);
-  const ShownCaption caption = ShowCaption(window.controls[static_cast<size_t>(control)].text);
-  if (caption.length > 0) {
+  const std::string_view caption = window.controls[static_cast<size_t>(control)].text;
+  const int caption_length = CaptionLength(caption);
+  if (caption_length > 0) {
     // Between the corners: a caption wider than the frame stays within what a change
     // of the frame damages.
     const ClipWithin within(screen, {rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)});
     screen.Put(rect.row, rect.column + 1, ' ', attribute);
     WriteCaption(screen, rect.row, rect.column + 2, caption, attribute);
-    screen.Put(rect.row, rect.column + 2 + caption.length, ' ', attribute);
+    screen.Put(rect.row, rect.column + 2 + caption_length, ' ', attribute);
   }
 }
 
@@ -132,17 +132,26 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
   const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
   const uint8_t access = MakeAttribute(Background(d), Colour(AppearanceIndex::AccessKeyForeground));
   screen.Fill(rect, ' ', attribute);
-  const LabelLayout layout = LayOutLabel(window.controls[static_cast<size_t>(control)].text,
-                                         d.width, d.height, d.alignment);
   const ClipWithin within(screen, rect);
-  for (int i = 0; i < layout.line_count; ++i) {
-    const LabelLine& line = layout.lines[static_cast<size_t>(i)];
-    for (int c = 0; c < line.length; ++c) {
-      screen.Put(rect.row + i, rect.column + line.column + c,
-                 static_cast<uint8_t>(line.chars[static_cast<size_t>(c)]),
-                 c == line.access_key_at ? access : attribute);
-    }
-  }
+  // Each line drawn as it is laid out: no whole layout is built.
+  struct Drawing {
+    CellScreen& screen;
+    const CellRect& rect;
+    uint8_t attribute, access;
+  } drawing{screen, rect, attribute, access};
+  VisitLabelLines(
+      window.controls[static_cast<size_t>(control)].text, d.width, d.height, d.alignment,
+      [](const LabelLine& line, int index, void* context) {
+        Drawing& to = *static_cast<Drawing*>(context);
+        const int row = to.rect.row + index;
+        const int column = to.rect.column + line.column;
+        to.screen.Write(row, column, line.Text(), to.attribute);
+        if (line.access_key_at != kNoAccessKey) {
+          to.screen.Put(row, column + line.access_key_at,
+                        static_cast<uint8_t>(line.chars[line.access_key_at]), to.access);
+        }
+      },
+      &drawing);
 }
 
 void PaintButton(CellScreen& screen, const WindowInstance& window, int control) {
@@ -162,9 +171,9 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control) 
   const CellRect inner = rect.Inner();
   const uint8_t caption_attribute = focused ? MakeAttribute(caption_colour, back) : face;
   if (focused) screen.Fill({inner.row, inner.column, 1, inner.width}, ' ', caption_attribute);
-  const ShownCaption caption = ShowCaption(window.controls[static_cast<size_t>(control)].text);
+  const std::string_view caption = window.controls[static_cast<size_t>(control)].text;
   const int row = rect.row + rect.height / 2;
-  const int column = inner.column + std::max(0, (inner.width - caption.length) / 2);
+  const int column = inner.column + std::max(0, (inner.width - CaptionLength(caption)) / 2);
   const ClipWithin within(screen, inner);
   WriteCaption(screen, row, column, caption, caption_attribute);
 }
@@ -251,16 +260,7 @@ void PaintSystemMenu(CellScreen& screen, const MenuState& menu) {
         entry.enabled ? normal : MakeAttribute(back, Colour(AppearanceIndex::DisabledForeground));
     if (highlighted) attribute = MakeAttribute(fore, back);
     screen.Fill({row, inside.column, 1, inside.width}, ' ', attribute);
-    const ShownCaption caption = ShowCaption(entry.caption);
-    for (int c = 0; c < caption.length; ++c) {
-      uint8_t cell = attribute;
-      if (entry.enabled && c == caption.access_key_at) {
-        cell = MakeAttribute(static_cast<uint8_t>(attribute >> 4),
-                             Colour(AppearanceIndex::AccessKeyForeground));
-      }
-      screen.Put(row, inside.column + 1 + c,
-                 static_cast<uint8_t>(caption.chars[static_cast<size_t>(c)]), cell);
-    }
+    WriteCaption(screen, row, inside.column + 1, entry.caption, attribute, entry.enabled);
     screen.Write(row, inside.Right() - 1 - static_cast<int>(entry.shortcut.size()), entry.shortcut,
                  attribute);
   }
