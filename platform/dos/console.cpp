@@ -1,8 +1,10 @@
 // The DOS text screen, the BIOS keyboard, the int 33h mouse and the PC speaker. The
 // facility's cells go straight into text memory: at B800h:0000h in colour text mode 3,
 // or at B000h:0000h in mode 7 on a monochrome adapter, which has no mode 3 to switch to.
-// Only cells that differ from what is already there are written, with the mouse's own
-// cursor hidden meanwhile so that it never saves or restores a stale cell.
+// Only cells that differ from what text memory already holds are written, in runs, with
+// the mouse's own cursor hidden meanwhile so that it never saves or restores a stale cell
+// and the compare never sees it. Text memory is the one record of what is shown: a cell
+// that anything else wrote there is put right at the next ShowScreen.
 #include "platform/console.h"
 
 #include "platform/dos/bios_keys.h"
@@ -11,6 +13,7 @@
 #include "platform/dos/monochrome.h"
 #include "platform/dos/mouse.h"
 #include "platform/dos/speaker.h"
+#include "platform/dos/video_memory.h"
 #include "platform/real_mode.h"
 
 namespace console {
@@ -66,11 +69,8 @@ struct ScreenAsFound {
 ScreenAsFound found{};
 bool opened = false;
 bool screen_taken = false;
-// What text memory holds of ours; `shown_valid` false forces a full write.
-Cell shown[kCells];
-bool shown_valid = false;
 // The DOS screen while the facility has taken it over, put back when it gives it back.
-uint16_t dos_screen[kCells];
+Cell dos_screen[kCells];
 
 // Interrupts stay on for the BIOS and DOS.
 real_mode::Registers Call(uint8_t number, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
@@ -91,7 +91,6 @@ real_mode::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16
 
 real_mode::Registers Keyboard(uint16_t ax) { return Call(kKeyboardBios, ax); }
 
-uint16_t CellOffset(int index) { return static_cast<uint16_t>(index * 2); }
 uint16_t TextSegment() { return found.monochrome ? kMonoTextSegment : kColourTextSegment; }
 
 void SetCursorShape(uint16_t shape) { Video(kSetCursorShape, 0, shape); }
@@ -139,12 +138,16 @@ void Idle() {
   if (!released) HaltUntilInterrupt();
 }
 
-// One cell into text memory, in the attribute the adapter shows for its colours.
-void WriteCell(int index, Cell cell) {
-  const uint8_t attribute =
-      found.monochrome ? dos::MonochromeAttribute(cell.attribute) : cell.attribute;
-  dos::WriteFarWord(TextSegment(), CellOffset(index),
-                    static_cast<uint16_t>(attribute << 8 | cell.character));
+// A monochrome adapter shows each cell in the attribute mapped from its colours, so text
+// memory is compared and written a cell at a time.
+void ShowMonochrome(const Cell* cells) {
+  for (int i = 0; i < kCells; ++i) {
+    const uint16_t word = static_cast<uint16_t>(
+        dos::MonochromeAttribute(cells[i].attribute) << 8 | cells[i].character);
+    const uint16_t offset = static_cast<uint16_t>(i * 2);
+    if (dos::ReadFarWord(kMonoTextSegment, offset) != word)
+      dos::WriteFarWord(kMonoTextSegment, offset, word);
+  }
 }
 
 }  // namespace
@@ -177,10 +180,9 @@ void TakeScreen() {
   screen_taken = true;
   const real_mode::Registers cursor = Video(kGetCursor);
   found.cursor_position = cursor.dx;
-  for (int i = 0; i < kCells; ++i) dos_screen[i] = dos::ReadFarWord(TextSegment(), CellOffset(i));
+  VideoRead(dos_screen, TextSegment());
   SetCursorShape(kHiddenCursor);
   if (found.monochrome) SetCursorPosition(kCursorOffScreen);
-  shown_valid = false;
   dos::ShowMouseCursor();
 }
 
@@ -188,45 +190,26 @@ void ReleaseScreen() {
   if (!screen_taken) return;
   screen_taken = false;
   dos::HideMouseCursor();
-  for (int i = 0; i < kCells; ++i) dos::WriteFarWord(TextSegment(), CellOffset(i), dos_screen[i]);
+  VideoWrite(dos_screen, TextSegment(), 0, kCells);
   SetCursorPosition(found.cursor_position);
   SetCursorShape(found.cursor_shape);
-  shown_valid = false;
 }
 
-// The first cell from `from` on where what text memory holds differs from `cells`, or
-// kCells. The whole screen is looked through on every call, and on a 386 that look can
-// cost more than writing the few cells a change alters, so it is one string compare,
-// two cells at a time (DS and ES are both the data segment).
-int FirstDifference(const Cell* cells, int from) {
-  const Cell* ours = &shown[from & ~1];
-  const Cell* theirs = &cells[from & ~1];
-  uint32_t pairs_left = static_cast<uint32_t>((kCells - (from & ~1)) / 2);
-  bool differs;
-  asm volatile("cld\n\taddr32 repe cmpsl"
-               : "+S"(ours), "+D"(theirs), "+c"(pairs_left), "=@ccne"(differs)
-               :
-               : "memory");
-  if (!differs) return kCells;
-  return kCells - 2 * static_cast<int>(pairs_left) - 2;  // the pair that differed
-}
-
+// The facility shows a screen only while it has taken it, after a change, so the mouse's
+// cursor is hidden first and shown again after. Runs of changed cells are found in text
+// memory itself and written in one move each.
 void ShowScreen(const Cell* cells) {
-  bool mouse_hidden = false;
-  for (int i = shown_valid ? FirstDifference(cells, 0) : 0; i < kCells;) {
-    if (!(shown_valid && shown[i] == cells[i])) {
-      if (!mouse_hidden) {
-        dos::HideMouseCursor();
-        mouse_hidden = true;
-      }
-      shown[i] = cells[i];
-      WriteCell(i, cells[i]);
+  dos::HideMouseCursor();
+  if (found.monochrome) {
+    ShowMonochrome(cells);
+  } else {
+    for (int i = VideoFirstDifference(cells, kColourTextSegment, 0); i < kCells;) {
+      const int end = VideoRunEnd(cells, kColourTextSegment, i);
+      VideoWrite(cells, kColourTextSegment, i, end - i);
+      i = end < kCells ? VideoFirstDifference(cells, kColourTextSegment, end) : kCells;
     }
-    ++i;
-    if (shown_valid && (i & 1) == 0 && i < kCells) i = FirstDifference(cells, i);
   }
-  shown_valid = true;
-  if (mouse_hidden && screen_taken) dos::ShowMouseCursor();
+  if (screen_taken) dos::ShowMouseCursor();
 }
 
 // Keyboard and mouse are asked again right after each idle call, so an event is taken

@@ -61,10 +61,12 @@ SECTIONS
          && LOADADDR(.init_array) == DATA_IN_FILE + ADDR(.init_array),
          "initialised data would not load where the data segment addresses it")
   __file_bytes = HEADER_BYTES + SIZEOF(.text) + __data_end;
-  .bss (NOLOAD) : {
+  /* The start-up code clears the zeroed data four bytes at a time. */
+  .bss (NOLOAD) : ALIGN(4) {
     __bss_start = .;
     *(.bss .bss.*)
     *(COMMON)
+    . = ALIGN(4);
     __bss_end = .;
   }
   . = ALIGN(16);
