@@ -14,8 +14,8 @@ constexpr size_t kControlText = 160;
 // result labels. A text set on one more is not kept.
 constexpr size_t kOwnedTexts = 8;
 
-// One list item: the longest mode line is 55 characters.
-constexpr size_t kListItem = 64;
+// One list item: the longest mode line is 55 characters ("Mode  110h32768 x 32768 ...").
+constexpr size_t kListItem = 55;
 
 // Items of one list box. A VESA BIOS lists a few dozen modes at most; a list that never
 // ends is read no further than one segment, and its items beyond this are not kept.
