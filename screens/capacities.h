@@ -8,7 +8,7 @@ namespace capacity {
 
 // A text the program sets on a control: the longest is the VESA OEM text shown whole,
 // 80 characters. The other controls show their descriptions' texts where those stand.
-constexpr size_t kControlText = 160;
+constexpr size_t kControlText = 80;
 
 // Controls whose text the program sets, all windows together: the main window's eight
 // result labels. A text set on one more is not kept.
@@ -28,9 +28,9 @@ constexpr size_t kControls = 24;
 // message box over it (the closing boxes come with the main window hidden, still loaded).
 constexpr size_t kLoadedWindows = 2;
 
-// A message-box text as the program builds it: the longest, the report note, is about
-// 260 characters.
-constexpr size_t kMessageText = 512;
+// A message-box text as the program builds it: the longest, the report note, is 295
+// characters.
+constexpr size_t kMessageText = 320;
 
 // List boxes of all loaded windows together: the main window has the only one.
 constexpr size_t kListBoxes = 1;
