@@ -10,10 +10,13 @@
 #include "platform/console.h"
 
 extern "C" {
-// The first cell at or after `from` (at most kCells) where text memory differs from
-// `cells`, or kCells where none does.
+// Cells are compared two at a time, starting with the pair that holds `from` (at most
+// kCells): the first cell of that pair on where text memory differs from `cells`, or
+// kCells where none does.
 int VideoFirstDifference(const console::Cell* cells, uint16_t segment, int from);
-// The first cell at or after `from` where text memory equals `cells` again, or kCells.
+// The first pair of cells, from the one that holds `from` on, that text memory holds
+// already: the even cell where a run of changes ends (kCells where it reaches the end).
+// A run may thus take in one unchanged cell at its end.
 int VideoRunEnd(const console::Cell* cells, uint16_t segment, int from);
 // cells[from] to cells[from + count - 1] into text memory at the same places.
 void VideoWrite(const console::Cell* cells, uint16_t segment, int from, int count);
