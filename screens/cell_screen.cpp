@@ -25,6 +25,14 @@ uint16_t CellWord(uint8_t character, uint8_t attribute) {
 
 void StoreCell(console::Cell* at, uint16_t word) { __builtin_memcpy(at, &word, sizeof word); }
 
+// `count` cells of one row, two to a 32-bit store where there are two.
+void StoreRow(console::Cell* at, int count, uint16_t word) {
+  const uint32_t pair = word | static_cast<uint32_t>(word) << 16;
+  console::Cell* const end = at + count;
+  for (; end - at >= 2; at += 2) __builtin_memcpy(at, &pair, sizeof pair);
+  if (at != end) StoreCell(at, word);
+}
+
 }  // namespace
 
 // Clipped once per call rather than per cell: painting fills and rules far more cells
@@ -34,8 +42,7 @@ void CellScreen::Fill(const CellRect& area, uint8_t character, uint8_t attribute
   if (inside.Empty()) return;
   const uint16_t word = CellWord(character, attribute);
   for (int r = inside.row; r < inside.Bottom(); ++r) {
-    console::Cell* at = &cells_[static_cast<size_t>(r * console::kColumns + inside.column)];
-    for (int c = 0; c < inside.width; ++c) StoreCell(at + c, word);
+    StoreRow(&cells_[static_cast<size_t>(r * console::kColumns + inside.column)], inside.width, word);
   }
 }
 

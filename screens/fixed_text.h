@@ -18,7 +18,10 @@ class FixedText {
     Append(text);
   }
   constexpr FixedText& Append(std::string_view text) {
-    for (char c : text) Append(c);
+    const size_t room = Capacity - length_;
+    const size_t count = text.size() < room ? text.size() : room;
+    for (size_t i = 0; i < count; ++i) chars_[length_ + i] = text[i];
+    length_ = static_cast<Length>(length_ + count);
     return *this;
   }
   constexpr FixedText& Append(char c) {

@@ -138,10 +138,14 @@ int CaptionLength(std::string_view text) {
   return length;
 }
 
+// Read up to the marked letter only: Alt+letter asks every control of the window.
 char AccessKeyOf(std::string_view text) {
-  char key = 0;
-  VisitCaption(text, [&](char c, bool access_key) {
-    if (access_key) key = c;
-  });
-  return key;
+  int shown = 0;
+  for (size_t at = 0; at < text.size() && shown < console::kColumns; ++at, ++shown) {
+    if (text[at] != '&') continue;
+    if (++at == text.size()) return 0;
+    if (text[at] == '&') continue;  // "&&" shows one "&"
+    return IsLineEnd(text[at]) ? ' ' : text[at];
+  }
+  return 0;
 }

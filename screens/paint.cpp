@@ -317,13 +317,20 @@ void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) 
   // from the window's inside, worked out once.
   const CellRect window_inside = WindowInside(window);
   const CellRect clip = screen.Clip();
+  const CellRect reach = window_inside.Intersect(clip);  // where its own controls may paint
+  if (reach.Empty()) return;
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 1; i < window.control_count; ++i) {
       const ControlDescription& c = window.Describe(i);
       if ((c.kind == ControlKind::Frame) != (pass == 0)) continue;
-      const CellRect inside = c.container == 0 ? window_inside : ContainerInside(window, i);
+      const bool in_window = c.container == 0;
+      const CellRect inside = in_window ? window_inside : ContainerInside(window, i);
       const CellRect place{inside.row + c.row, inside.column + c.column, c.height, c.width};
-      if (!AllOverlap(place, inside, clip) || !IsShown(window, i)) continue;
+      const bool reaches = in_window ? !place.Empty() && place.row < reach.Bottom() &&
+                                           reach.row < place.Bottom() && place.column < reach.Right() &&
+                                           reach.column < place.Right()
+                                     : AllOverlap(place, inside, clip);
+      if (!reaches || !IsShown(window, i)) continue;
       const ClipWithin within(screen, inside);
       PaintControl(screen, window, i);
     }
