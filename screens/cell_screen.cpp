@@ -25,12 +25,16 @@ uint16_t CellWord(uint8_t character, uint8_t attribute) {
 
 void StoreCell(console::Cell* at, uint16_t word) { __builtin_memcpy(at, &word, sizeof word); }
 
-// `count` cells of one row, two to a 32-bit store where there are two.
-void StoreRow(console::Cell* at, int count, uint16_t word) {
+// `count` cells of one row, two to a 32-bit store where there are two. Out of line, so
+// that the 386's few registers all serve this loop.
+[[gnu::noinline]] void StoreRow(console::Cell* at, int count, uint16_t word) {
   const uint32_t pair = word | static_cast<uint32_t>(word) << 16;
-  console::Cell* const end = at + count;
-  for (; end - at >= 2; at += 2) __builtin_memcpy(at, &pair, sizeof pair);
-  if (at != end) StoreCell(at, word);
+  console::Cell* const pairs_end = at + (count & ~1);
+  while (at != pairs_end) {
+    __builtin_memcpy(at, &pair, sizeof pair);
+    at += 2;
+  }
+  if (count & 1) StoreCell(at, word);
 }
 
 }  // namespace
@@ -42,7 +46,12 @@ void CellScreen::Fill(const CellRect& area, uint8_t character, uint8_t attribute
   if (inside.Empty()) return;
   const uint16_t word = CellWord(character, attribute);
   for (int r = inside.row; r < inside.Bottom(); ++r) {
-    StoreRow(&cells_[static_cast<size_t>(r * console::kColumns + inside.column)], inside.width, word);
+    console::Cell* at = &cells_[static_cast<size_t>(r * console::kColumns + inside.column)];
+    if (inside.width == 1) {
+      StoreCell(at, word);  // a box's side: a call a cell would cost more than the store
+    } else {
+      StoreRow(at, inside.width, word);
+    }
   }
 }
 
