@@ -131,27 +131,34 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
   const CellRect rect = ControlRect(window, control);
   const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
   const uint8_t access = MakeAttribute(Background(d), Colour(AppearanceIndex::AccessKeyForeground));
-  screen.Fill(rect, ' ', attribute);
   const ClipWithin within(screen, rect);
-  // Each line drawn as it is laid out: no whole layout is built.
+  // Each line drawn as it is laid out, no whole layout built, and each cell stored once:
+  // the blanks beside a line and the rows below the last.
   struct Drawing {
     CellScreen& screen;
     const CellRect& rect;
     uint8_t attribute, access;
-  } drawing{screen, rect, attribute, access};
+    int rows_drawn;
+  } drawing{screen, rect, attribute, access, 0};
   VisitLabelLines(
       window.controls[static_cast<size_t>(control)].text, d.width, d.height, d.alignment,
       [](const LabelLine& line, int index, void* context) {
         Drawing& to = *static_cast<Drawing*>(context);
         const int row = to.rect.row + index;
         const int column = to.rect.column + line.column;
+        const int end = column + line.length;
+        to.screen.Fill({row, to.rect.column, 1, line.column}, ' ', to.attribute);
         to.screen.Write(row, column, line.Text(), to.attribute);
+        to.screen.Fill({row, end, 1, to.rect.Right() - end}, ' ', to.attribute);
         if (line.access_key_at != kNoAccessKey) {
           to.screen.Put(row, column + line.access_key_at,
                         static_cast<uint8_t>(line.chars[line.access_key_at]), to.access);
         }
+        to.rows_drawn = index + 1;
       },
       &drawing);
+  screen.Fill({rect.row + drawing.rows_drawn, rect.column, rect.height - drawing.rows_drawn, rect.width},
+              ' ', attribute);
 }
 
 void PaintButton(CellScreen& screen, const WindowInstance& window, int control) {
@@ -266,6 +273,24 @@ void PaintSystemMenu(CellScreen& screen, const MenuState& menu) {
   }
 }
 
+// The bare screen in the area, but for the cells a window overlapping it paints over
+// anyway (the first one found, a message box over the desktop).
+void FillDesktop(CellScreen& screen, const CellRect& area,
+                 const std::array<const WindowInstance*, capacity::kLoadedWindows>& order,
+                 int count) {
+  CellRect hole{};
+  for (int i = 0; i < count && hole.Empty(); ++i) {
+    hole = WindowRect(*order[static_cast<size_t>(i)]).Intersect(area);
+  }
+  if (hole.Empty()) return screen.Fill(area, ' ', kDesktopAttribute);
+  screen.Fill({area.row, area.column, hole.row - area.row, area.width}, ' ', kDesktopAttribute);
+  screen.Fill({hole.Bottom(), area.column, area.Bottom() - hole.Bottom(), area.width}, ' ',
+              kDesktopAttribute);
+  screen.Fill({hole.row, area.column, hole.height, hole.column - area.column}, ' ', kDesktopAttribute);
+  screen.Fill({hole.row, hole.Right(), hole.height, area.Right() - hole.Right()}, ' ',
+              kDesktopAttribute);
+}
+
 // Repaints one damaged area: from the front-most window that covers all of it (or the
 // bare screen when none does) up to the front, then the open menu, all within the area.
 void PaintArea(CellScreen& screen, const CellRect& area,
@@ -281,7 +306,7 @@ void PaintArea(CellScreen& screen, const CellRect& area,
       break;
     }
   }
-  if (bare) screen.Fill(area, ' ', kDesktopAttribute);
+  if (bare) FillDesktop(screen, area, order, count);
   for (int i = first; i < count; ++i) {
     const WindowInstance& window = *order[static_cast<size_t>(i)];
     if (WindowRect(window).Overlaps(area)) PaintWindow(screen, window, &window == active);
@@ -298,7 +323,8 @@ void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) 
   const ControlDescription& d = window.Describe(0);
   const CellRect rect = WindowRect(window);
   const uint8_t own = MakeAttribute(Background(d), d.fore_colour);
-  screen.Fill(rect, ' ', own);
+  // A border draws every cell of the edges itself.
+  screen.Fill(HasBorder(window) ? rect.Inner() : rect, ' ', own);
   if (HasBorder(window)) {
     const bool double_line = d.border_style == static_cast<uint8_t>(WindowBorder::FixedDouble);
     const uint8_t frame = active ? MakeAttribute(Colour(AppearanceIndex::FrameBackground),
