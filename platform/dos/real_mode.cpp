@@ -31,10 +31,7 @@ namespace {
 
 // An interrupt whose vector is 0000h:0000h has nothing behind it: issuing it would
 // run the vector table as code.
-bool VectorIsEmpty(uint8_t number) {
-  const uint16_t offset = static_cast<uint16_t>(number * 4);
-  return ReadWord({0, offset}) == 0 && ReadWord({0, static_cast<uint16_t>(offset + 2)}) == 0;
-}
+bool VectorIsEmpty(uint8_t number) { return dos::ReadFarDword(0, static_cast<uint16_t>(number * 4)) == 0; }
 
 }  // namespace
 
@@ -50,7 +47,10 @@ void FarCall(FarAddress entry, Registers& regs) {
 
 uint8_t ReadByte(FarAddress address) { return dos::ReadFarByte(address.segment, address.offset); }
 
+// A word at offset FFFFh would run past the segment's end, which a 386 faults on: its
+// high byte is at offset 0 of the same segment, as on an 8086.
 uint16_t ReadWord(FarAddress address) {
+  if (address.offset != 0xFFFF) return dos::ReadFarWord(address.segment, address.offset);
   const uint8_t low = ReadByte(address);
   const uint8_t high = ReadByte({address.segment, static_cast<uint16_t>(address.offset + 1)});
   return static_cast<uint16_t>(high << 8 | low);
