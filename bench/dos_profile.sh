@@ -69,13 +69,16 @@ def function(ip):
     return symbols[i][1] if i >= 0 else "?"
 
 # "CS:EIP  instruction  EAX:... ECX:... ...", the registers as they are before it runs.
-line_pattern = re.compile(r"^([0-9A-F]{4}):([0-9A-F]{8})  (\S.*?)\s{2,}EAX:.*ECX:([0-9A-F]{8})")
+line_pattern = re.compile(r"^([0-9A-F]{4}):([0-9A-F]{8})  (\S.*?)\s{2,}EAX:.*ECX:([0-9A-F]{8})"
+                          r".*ESP:([0-9A-F]{8}).*SS:([0-9A-F]{4})")
 cycles = Counter()
 program_cs = None
+program_ss = None
+lowest_sp = 0x10000
 last = None
 
 def count(entry, next_entry):
-    cs, ip, instruction, ecx = entry
+    cs, ip, instruction, ecx = entry[:4]
     weight = 1
     if instruction.startswith("rep"):  # once per repetition: CX before less CX after
         after = int(next_entry[3], 16) & 0xFFFF if next_entry else 0
@@ -89,7 +92,10 @@ with open(log, errors="replace") as f:
             continue
         entry = match.groups()
         if program_cs is None:
-            program_cs = entry[0]  # the log starts at the program's entry
+            program_cs, program_ss = entry[0], entry[5]  # the log starts at the program's entry
+            stack_top = int(entry[4], 16) & 0xFFFF
+        if entry[5] == program_ss:
+            lowest_sp = min(lowest_sp, int(entry[4], 16) & 0xFFFF)
         if last:
             count(last, entry)
         last = entry
@@ -97,6 +103,7 @@ if last:
     count(last, None)
 total = sum(cycles.values())
 print(f"{total} instructions and repetitions: {total / 3000:.1f} ms at 3000 a millisecond")
+print(f"deepest stack: {stack_top - lowest_sp} bytes below its top (as the instructions saw it)")
 for name, n in cycles.most_common(40):
     print(f"{n:9d} {100 * n / total:5.1f}% {n / 3000:8.2f} ms  {name}")
 PY

@@ -56,8 +56,11 @@ Session() {
   rm -f "$WORK/c/DEPTH.TXT"
   local mouse=''
   [ -z "${CLICKS:-}" ] || mouse=$'\nC:\\CLICKS.COM '$CLICKS
-  BEFORE_RUN=$'C:\nC:\\ALTSPACE.COM'"$mouse"$'\nC:\\STKDEPTH.COM F' \
-    AFTER_RUN='C:\STKDEPTH.COM >C:\DEPTH.TXT' RunDosbox "$@"
+  # STKDEPTH.COM runs right before and right after the program: any other .COM program
+  # (the key stuffer) loads at the same segment and pushes onto the top of its 64 KB,
+  # where a small program's stack area may lie.
+  BEFORE_RUN=$'C:\nC:\\ALTSPACE.COM'"$mouse" \
+    PROGRAM=$'C:\\STKDEPTH.COM F\nVEDUDAV.EXE\nC:\\STKDEPTH.COM >C:\\DEPTH.TXT' RunDosbox "$@"
   local line
   line=$(tr -d '\r' < "$WORK/c/DEPTH.TXT")
   [[ $line =~ ^([0-9]+)\ (-?[0-9]+)$ ]] || { echo "FAIL: $name: STKDEPTH.COM said: $line" >&2; exit 1; }

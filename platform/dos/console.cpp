@@ -206,7 +206,7 @@ void ShowScreen(const Cell* cells) {
     for (int i = VideoFirstDifference(cells, kColourTextSegment, 0); i < kCells;) {
       const int end = VideoRunEnd(cells, kColourTextSegment, i);
       VideoWrite(cells, kColourTextSegment, i, end - i);
-      i = end < kCells ? VideoFirstDifference(cells, kColourTextSegment, end) : kCells;
+      i = VideoFirstDifference(cells, kColourTextSegment, end);
     }
   }
   if (screen_taken) dos::ShowMouseCursor();

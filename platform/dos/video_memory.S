@@ -38,7 +38,8 @@
         .globl  VideoFirstDifference
 VideoFirstDifference:
         LOAD_PAIRS
-        repe cmpsl                      // CX = 0 leaves ZF set by the shift: none differs
+        jcxz    .Lnone
+        repe cmpsl
         je      .Lnone
         sub     $4, %si                 // the pair that differs: its first cell or its second
         sub     $4, %di
