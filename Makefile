@@ -57,7 +57,7 @@ FUZZ_SEED ?= 1
 test-fuzz: deps
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEDUDAV_FUZZ=ON -DVEDUDAV_WERROR=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedudav_fuzz_layout vedudav_fuzz_diagnosis vedudav_fuzz_forms vedudav_fuzz_terminal_input
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedudav_fuzz_layout vedudav_fuzz_diagnosis vedudav_fuzz_forms vedudav_fuzz_facility vedudav_fuzz_terminal_input
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 fuzz:

@@ -45,7 +45,7 @@ constexpr bool CellRect::Overlaps(const CellRect& other) const {
   return !Intersect(other).Empty();
 }
 
-constexpr CellRect kWholeScreen{0, 0, console::kRows, console::kColumns};
+inline constexpr CellRect kWholeScreen{0, 0, console::kRows, console::kColumns};
 
 constexpr uint8_t MakeAttribute(uint8_t background, uint8_t foreground) {
   return static_cast<uint8_t>(((background & 0x0F) << 4) | (foreground & 0x0F));
@@ -56,8 +56,8 @@ namespace glyph {
 struct BoxLines {
   uint8_t top_left, top_right, bottom_left, bottom_right, horizontal, vertical;
 };
-constexpr BoxLines kSingle{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
-constexpr BoxLines kDouble{0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
+inline constexpr BoxLines kSingle{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
+inline constexpr BoxLines kDouble{0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
 constexpr uint8_t kArrowUp = 0x18;
 constexpr uint8_t kArrowDown = 0x19;
 constexpr uint8_t kScrollTrack = 0xB0;

@@ -130,8 +130,8 @@ CursorCell FocusCursorCell() {
     const int line = list == nullptr ? 0 : std::clamp(list->current - list->top, 0, inner.height - 1);
     return {inner.row + line, inner.column};
   }
-  const ShownCaption caption = ShowCaption(window->controls[static_cast<size_t>(window->focus)].text);
-  return {rect.row + rect.height / 2, inner.column + std::max(0, (inner.width - caption.length) / 2)};
+  const int caption_length = CaptionLength(window->controls[static_cast<size_t>(window->focus)].text);
+  return {rect.row + rect.height / 2, inner.column + std::max(0, (inner.width - caption_length) / 2)};
 }
 
 }  // namespace forms_detail

@@ -117,7 +117,7 @@ TEST_F(FacilityTest, WindowStateOutsideZeroToTwoIsRefusedAndMaximisedCoversTheSc
 
 TEST_F(FacilityTest, TextsAreKeptWholeAndOverlongOnesCut) {
   ShowWindow(TestWindow, Modality::Modeless);
-  const std::string long_text(100, 'x');
+  const std::string long_text(capacity::kControlText, 'x');
   SetControlText(TestWindow, 1, long_text);
   EXPECT_EQ(GetControlText(TestWindow, 1), long_text);
   EXPECT_EQ(screen_text::Row(Shown(), 7, 11, 22), " " + std::string(20, 'x') + " ");
