@@ -8,10 +8,11 @@
 #include "platform/dos/dos_segment.h"
 #include "platform/dos/register_offsets.h"
 
-// calls.S, which loads and stores the block field by field at these offsets.
+// calls.S, which loads and stores the block field by field at these offsets; its
+// arguments come on the stack.
 extern "C" {
-void DosInterrupt(real_mode::Registers* regs, uint32_t number);
-void DosFarCall(uint32_t entry, real_mode::Registers* regs);
+[[gnu::regparm(0)]] void DosInterrupt(real_mode::Registers* regs, uint32_t number);
+[[gnu::regparm(0)]] void DosFarCall(uint32_t entry, real_mode::Registers* regs);
 }
 
 static_assert(sizeof(real_mode::Registers) == REGS_SIZE);
