@@ -65,7 +65,9 @@ Session() {
   line=$(tr -d '\r' < "$WORK/c/DEPTH.TXT")
   [[ $line =~ ^([0-9]+)\ (-?[0-9]+)$ ]] || { echo "FAIL: $name: STKDEPTH.COM said: $line" >&2; exit 1; }
   local depth=${BASH_REMATCH[1]}
-  [ "$depth" -lt "$stack_bytes" ] || { echo "FAIL: $name: the stack reached its bottom" >&2; exit 1; }
+  # At least half of the stack stays for what a real machine's BIOS and drivers push.
+  [ $((2 * depth)) -le "$stack_bytes" ] ||
+    { echo "FAIL: $name: $depth of the stack's $stack_bytes bytes used, more than half" >&2; exit 1; }
   depths[$name]+="$depth "
   shifts[${BASH_REMATCH[2]}]=1
 }
