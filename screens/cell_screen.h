@@ -41,8 +41,11 @@ constexpr CellRect CellRect::Intersect(const CellRect& other) const {
   return {top, left, bottom > top ? bottom - top : 0, right > left ? right - left : 0};
 }
 
+// The intersection is not empty, tested without building it: painting asks this of
+// every control and window it passes.
 constexpr bool CellRect::Overlaps(const CellRect& other) const {
-  return !Intersect(other).Empty();
+  return height > 0 && width > 0 && other.height > 0 && other.width > 0 && row < other.Bottom() &&
+         other.row < Bottom() && column < other.Right() && other.column < Right();
 }
 
 inline constexpr CellRect kWholeScreen{0, 0, console::kRows, console::kColumns};

@@ -20,7 +20,11 @@ class FixedText {
   constexpr FixedText& Append(std::string_view text) {
     const size_t room = Capacity - length_;
     const size_t count = text.size() < room ? text.size() : room;
-    for (size_t i = 0; i < count; ++i) chars_[length_ + i] = text[i];
+    if (std::is_constant_evaluated()) {
+      for (size_t i = 0; i < count; ++i) chars_[length_ + i] = text[i];
+    } else if (count > 0) {
+      __builtin_memcpy(chars_.data() + length_, text.data(), count);  // one block move on DOS
+    }
     length_ = static_cast<Length>(length_ + count);
     return *this;
   }
