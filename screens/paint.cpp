@@ -315,6 +315,28 @@ void PaintArea(CellScreen& screen, const CellRect& area,
   if (menu.owner != nullptr && menu.rect.Overlaps(area)) PaintSystemMenu(screen, menu);
 }
 
+void PaintControlsFrom(CellScreen& screen, const WindowInstance& window, int first);
+
+// The last control placed in the window itself that paints every cell of its rectangle
+// and covers all of the clip, or 0: nothing painted before it in the window shows. A
+// list line or a result label repainted on its own then costs that control alone.
+int CoveringControl(const WindowInstance& window, const CellRect& window_inside,
+                    const CellRect& clip) {
+  if (clip.Empty() || !window_inside.Covers(clip)) return 0;
+  for (int i = window.control_count - 1; i > 0; --i) {
+    const ControlDescription& c = window.Describe(i);
+    if (c.container != 0) continue;
+    if (c.kind != ControlKind::Label && c.kind != ControlKind::PushButton &&
+        c.kind != ControlKind::ListBox && c.kind != ControlKind::MessageText) {
+      continue;  // a frame's controls come after it; a window entry paints nothing
+    }
+    const CellRect place{window_inside.row + c.row, window_inside.column + c.column, c.height,
+                         c.width};
+    if (place.Covers(clip) && IsShown(window, i)) return i;
+  }
+  return 0;
+}
+
 }  // namespace
 
 namespace forms_detail {
@@ -322,6 +344,11 @@ namespace forms_detail {
 void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) {
   const ControlDescription& d = window.Describe(0);
   const CellRect rect = WindowRect(window);
+  const CellRect clip = screen.Clip();
+  const int covering = window.state == WindowState::Minimised
+                           ? 0
+                           : CoveringControl(window, WindowInside(window), clip);
+  if (covering > 0) return PaintControlsFrom(screen, window, covering);
   const uint8_t own = MakeAttribute(Background(d), d.fore_colour);
   // A border draws every cell of the edges itself.
   screen.Fill(HasBorder(window) ? rect.Inner() : rect, ' ', own);
@@ -336,17 +363,24 @@ void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) 
     }
   }
   if (window.state == WindowState::Minimised) return;
+  PaintControlsFrom(screen, window, 1);
+}
 
-  // Containers first: a frame's controls are painted over it. Only the controls that
-  // reach into the clip are painted at all; on a 386, finding them is most of what
-  // painting a small change costs, so a control placed in the window itself is found
-  // from the window's inside, worked out once.
+}  // namespace forms_detail
+
+namespace {
+
+// Containers first: a frame's controls are painted over it, from `first` on. Only the
+// controls that reach into the clip are painted at all; on a 386, finding them is most
+// of what painting a small change costs, so a control placed in the window itself is
+// found from the window's inside, worked out once.
+void PaintControlsFrom(CellScreen& screen, const WindowInstance& window, int first) {
   const CellRect window_inside = WindowInside(window);
   const CellRect clip = screen.Clip();
   const CellRect reach = window_inside.Intersect(clip);  // where its own controls may paint
   if (reach.Empty()) return;
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 1; i < window.control_count; ++i) {
+  for (int pass = first > 1 ? 1 : 0; pass < 2; ++pass) {
+    for (int i = first; i < window.control_count; ++i) {
       const ControlDescription& c = window.Describe(i);
       if ((c.kind == ControlKind::Frame) != (pass == 0)) continue;
       const bool in_window = c.container == 0;
@@ -362,6 +396,10 @@ void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) 
     }
   }
 }
+
+}  // namespace
+
+namespace forms_detail {
 
 void PaintEverything(CellScreen& screen) {
   std::array<const WindowInstance*, capacity::kLoadedWindows> order{};

@@ -130,6 +130,22 @@ TEST_F(FacilityTest, TextsAreKeptWholeAndOverlongOnesCut) {
   EXPECT_EQ(GetControlText(TestWindow, 1), "");
 }
 
+// Alt+letter follows the text the program set, and the letter the text had no longer acts.
+TEST_F(FacilityTest, AccessKeyFollowsAChangedCaption) {
+  ShowWindow(TestWindow, Modality::Modeless);
+  SetControlText(TestWindow, 3, "&Run");
+  sim::QueueCharacter('g', console::kAlt);
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }), Outcome::WaitingForInput);
+  EXPECT_EQ(Events, std::vector<std::string>{"load"});
+  sim::QueueCharacter('r', console::kAlt);
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }), Outcome::WaitingForInput);
+  EXPECT_EQ(Events, (std::vector<std::string>{"load", "click"}));
+  SetControlText(TestWindow, 3, "&Go");
+  sim::QueueCharacter('g', console::kAlt);
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }), Outcome::WaitingForInput);
+  EXPECT_EQ(Events, (std::vector<std::string>{"load", "click", "click"}));
+}
+
 TEST_F(FacilityTest, ListItemsStayInOrderAndStopAtTheCapacity) {
   ShowWindow(TestWindow, Modality::Modeless);
   for (size_t i = 0; i < capacity::kListItems + 5; ++i) {
