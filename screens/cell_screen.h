@@ -90,6 +90,22 @@ class CellScreen {
   console::Cell At(int row, int column) const;
   const Cells& AllCells() const { return cells_; }
 
+  // Narrows the screen's clip to its part within `area` for as long as it lives, then
+  // puts the clip back as it was: one intersection, the clip being on the screen already.
+  class NarrowedClip {
+   public:
+    NarrowedClip(CellScreen& screen, const CellRect& area) : screen_(screen), outer_(screen.clip_) {
+      screen.clip_ = area.Intersect(outer_);
+    }
+    ~NarrowedClip() { screen_.clip_ = outer_; }
+    NarrowedClip(const NarrowedClip&) = delete;
+    NarrowedClip& operator=(const NarrowedClip&) = delete;
+
+   private:
+    CellScreen& screen_;
+    const CellRect outer_;
+  };
+
  private:
   Cells cells_{};
   CellRect clip_{};

@@ -30,20 +30,7 @@ bool AllOverlap(const CellRect& a, const CellRect& b, const CellRect& c) {
   return top < bottom && left < right;
 }
 
-// Narrows the screen's clip to `area` for as long as it lives, then puts it back.
-class ClipWithin {
- public:
-  ClipWithin(CellScreen& screen, const CellRect& area) : screen_(screen), outer_(screen.Clip()) {
-    screen.SetClip(area.Intersect(outer_));
-  }
-  ~ClipWithin() { screen_.SetClip(outer_); }
-  ClipWithin(const ClipWithin&) = delete;
-  ClipWithin& operator=(const ClipWithin&) = delete;
-
- private:
-  CellScreen& screen_;
-  const CellRect outer_;
-};
+using ClipWithin = CellScreen::NarrowedClip;
 
 uint8_t Background(const ControlDescription& d) { return d.back_colour; }
 
