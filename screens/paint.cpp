@@ -310,16 +310,22 @@ void PaintControlsFrom(CellScreen& screen, const WindowInstance& window, int fir
 int CoveringControl(const WindowInstance& window, const CellRect& window_inside,
                     const CellRect& clip) {
   if (clip.Empty() || !window_inside.Covers(clip)) return 0;
+  // The clip in the window inside's own coordinates, those of its controls' places.
+  const int top = clip.row - window_inside.row;
+  const int left = clip.column - window_inside.column;
+  const int bottom = top + clip.height;
+  const int right = left + clip.width;
   for (int i = window.control_count - 1; i > 0; --i) {
     const ControlDescription& c = window.Describe(i);
-    if (c.container != 0) continue;
+    if (c.row > top || c.column > left || c.row + c.height < bottom || c.column + c.width < right ||
+        c.container != 0) {
+      continue;
+    }
     if (c.kind != ControlKind::Label && c.kind != ControlKind::PushButton &&
         c.kind != ControlKind::ListBox && c.kind != ControlKind::MessageText) {
       continue;  // a frame's controls come after it; a window entry paints nothing
     }
-    const CellRect place{window_inside.row + c.row, window_inside.column + c.column, c.height,
-                         c.width};
-    if (place.Covers(clip) && IsShown(window, i)) return i;
+    if (IsShown(window, i)) return i;
   }
   return 0;
 }
