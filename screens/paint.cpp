@@ -372,18 +372,26 @@ void PaintControlsFrom(CellScreen& screen, const WindowInstance& window, int fir
   const CellRect clip = screen.Clip();
   const CellRect reach = window_inside.Intersect(clip);  // where its own controls may paint
   if (reach.Empty()) return;
+  // The reach in the window inside's own coordinates, those of its controls' places.
+  const int top = reach.row - window_inside.row;
+  const int left = reach.column - window_inside.column;
+  const int bottom = top + reach.height;
+  const int right = left + reach.width;
   for (int pass = first > 1 ? 1 : 0; pass < 2; ++pass) {
     for (int i = first; i < window.control_count; ++i) {
       const ControlDescription& c = window.Describe(i);
       if ((c.kind == ControlKind::Frame) != (pass == 0)) continue;
       const bool in_window = c.container == 0;
+      if (in_window && (c.height == 0 || c.width == 0 || c.row >= bottom || c.row + c.height <= top ||
+                        c.column >= right || c.column + c.width <= left)) {
+        continue;
+      }
       const CellRect inside = in_window ? window_inside : ContainerInside(window, i);
-      const CellRect place{inside.row + c.row, inside.column + c.column, c.height, c.width};
-      const bool reaches = in_window ? !place.Empty() && place.row < reach.Bottom() &&
-                                           reach.row < place.Bottom() && place.column < reach.Right() &&
-                                           reach.column < place.Right()
-                                     : AllOverlap(place, inside, clip);
-      if (!reaches || !IsShown(window, i)) continue;
+      if (!in_window &&
+          !AllOverlap({inside.row + c.row, inside.column + c.column, c.height, c.width}, inside, clip)) {
+        continue;
+      }
+      if (!IsShown(window, i)) continue;
       const ClipWithin within(screen, inside);
       PaintControl(screen, window, i);
     }
