@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# How much of its 8 KB stack VEDUDAV.EXE uses: DOSBox 0.74 headless on its default
+# How much of its stack VEDUDAV.EXE uses: DOSBox 0.74 headless on its default
 # machine, one session per way through the program by keys and by the mouse (the clicks
 # played by CLICKS.COM), each repeated N times (default 3).
 #
