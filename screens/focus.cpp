@@ -1,6 +1,7 @@
 #include "screens/focus.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "screens/facility_state.h"
 #include "screens/label_layout.h"
@@ -99,13 +100,19 @@ void EnsureFocus(WindowInstance& window) {
 bool HandleAccessKey(WindowInstance& window, char letter) {
   const char wanted = Lower(letter);
   if (wanted == 0) return false;
-  auto marks = [&](int i) {
-    return IsShown(window, i) && IsEnabled(window, i) && AccessKeyOfControl(window, i) == wanted;
-  };
-  const int found = NextInTabOrder(window, window.focus, FocusDirection::Forward, marks);
-  if (found == kNoControl) return false;
+  // Each control's text read once: the controls marked with the letter, as bits.
+  static_assert(capacity::kControls <= 32);
+  uint32_t marked = 0;
   int same_letter = 0;
-  for (int i = 1; i < window.control_count; ++i) same_letter += marks(i) ? 1 : 0;
+  for (int i = 1; i < window.control_count; ++i) {
+    if (IsShown(window, i) && IsEnabled(window, i) && AccessKeyOfControl(window, i) == wanted) {
+      marked |= uint32_t{1} << i;
+      ++same_letter;
+    }
+  }
+  if (marked == 0) return false;
+  const int found = NextInTabOrder(window, window.focus, FocusDirection::Forward,
+                                   [&](int i) { return (marked >> i & 1) != 0; });
 
   if (TakesFocus(window, found)) {
     FocusOn(window, found);

@@ -43,12 +43,20 @@ uint8_t TextColour(const WindowInstance& window, int control) {
 // on the same back (or, with `mark_access_key` off, as the rest).
 void WriteCaption(CellScreen& screen, int row, int column, std::string_view text,
                   uint8_t attribute, bool mark_access_key = true) {
+  // Collected first and written as one text, clipped once; then the access key over it.
+  std::array<char, console::kColumns> shown;  // NOLINT: only the collected part is read
+  int length = 0;
+  int access_at = -1;
+  VisitCaption(text, [&](char c, bool access_key) {
+    if (access_key) access_at = length;
+    shown[static_cast<size_t>(length++)] = c;
+  });
+  screen.Write(row, column, std::string_view(shown.data(), static_cast<size_t>(length)), attribute);
+  if (access_at < 0 || !mark_access_key) return;
   const uint8_t access = MakeAttribute(static_cast<uint8_t>(attribute >> 4),
                                        Colour(AppearanceIndex::AccessKeyForeground));
-  VisitCaption(text, [&](char c, bool access_key) {
-    screen.Put(row, column++, static_cast<uint8_t>(c),
-               access_key && mark_access_key ? access : attribute);
-  });
+  screen.Put(row, column + access_at, static_cast<uint8_t>(shown[static_cast<size_t>(access_at)]),
+             access);
 }
 
 void PaintTitleLine(CellScreen& screen, const WindowInstance& window, bool active) {
