@@ -310,7 +310,8 @@ void PaintArea(CellScreen& screen, const CellRect& area,
   if (menu.owner != nullptr && menu.rect.Overlaps(area)) PaintSystemMenu(screen, menu);
 }
 
-void PaintControlsFrom(CellScreen& screen, const WindowInstance& window, int first);
+void PaintControlsFrom(CellScreen& screen, const WindowInstance& window,
+                       const CellRect& window_inside, int first);
 
 // The last control placed in the window itself that paints every cell of its rectangle
 // and covers all of the clip, or 0: nothing painted before it in the window shows. A
@@ -345,14 +346,14 @@ namespace forms_detail {
 void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) {
   const ControlDescription& d = window.Describe(0);
   const CellRect rect = WindowRect(window);
-  const CellRect clip = screen.Clip();
+  const CellRect window_inside = WindowInside(window);
   const int covering = window.state == WindowState::Minimised
                            ? 0
-                           : CoveringControl(window, WindowInside(window), clip);
-  if (covering > 0) return PaintControlsFrom(screen, window, covering);
+                           : CoveringControl(window, window_inside, screen.Clip());
+  if (covering > 0) return PaintControlsFrom(screen, window, window_inside, covering);
   const uint8_t own = MakeAttribute(Background(d), d.fore_colour);
   // A border draws every cell of the edges itself.
-  screen.Fill(HasBorder(window) ? rect.Inner() : rect, ' ', own);
+  screen.Fill(window_inside, ' ', own);
   if (HasBorder(window)) {
     const bool double_line = d.border_style == static_cast<uint8_t>(WindowBorder::FixedDouble);
     const uint8_t frame = active ? MakeAttribute(Colour(AppearanceIndex::FrameBackground),
@@ -364,7 +365,7 @@ void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) 
     }
   }
   if (window.state == WindowState::Minimised) return;
-  PaintControlsFrom(screen, window, 1);
+  PaintControlsFrom(screen, window, window_inside, 1);
 }
 
 }  // namespace forms_detail
@@ -375,8 +376,8 @@ namespace {
 // controls that reach into the clip are painted at all; on a 386, finding them is most
 // of what painting a small change costs, so a control placed in the window itself is
 // found from the window's inside, worked out once.
-void PaintControlsFrom(CellScreen& screen, const WindowInstance& window, int first) {
-  const CellRect window_inside = WindowInside(window);
+void PaintControlsFrom(CellScreen& screen, const WindowInstance& window,
+                       const CellRect& window_inside, int first) {
   const CellRect clip = screen.Clip();
   const CellRect reach = window_inside.Intersect(clip);  // where its own controls may paint
   if (reach.Empty()) return;
