@@ -25,15 +25,26 @@ uint16_t CellWord(uint8_t character, uint8_t attribute) {
 
 void StoreCell(console::Cell* at, uint16_t word) { __builtin_memcpy(at, &word, sizeof word); }
 
-// `count` cells of one row, two to a 32-bit store where there are two. Out of line, so
-// that the 386's few registers all serve this loop.
+void StorePair(console::Cell* at, uint32_t pair) { __builtin_memcpy(at, &pair, sizeof pair); }
+
+// `count` cells of one row, two to a 32-bit store where there are two, sixteen to a turn
+// of the loop: a 386 spends more on the loop's own count, test and jump than on a store.
+// Out of line, so that the 386's few registers all serve this loop.
 [[gnu::noinline]] void StoreRow(console::Cell* at, int count, uint16_t word) {
   const uint32_t pair = word | static_cast<uint32_t>(word) << 16;
-  console::Cell* const pairs_end = at + (count & ~1);
-  while (at != pairs_end) {
-    __builtin_memcpy(at, &pair, sizeof pair);
-    at += 2;
+  console::Cell* const sixteens_end = at + (count & ~15);
+  while (at != sixteens_end) {
+    StorePair(at, pair);
+    StorePair(at + 2, pair);
+    StorePair(at + 4, pair);
+    StorePair(at + 6, pair);
+    StorePair(at + 8, pair);
+    StorePair(at + 10, pair);
+    StorePair(at + 12, pair);
+    StorePair(at + 14, pair);
+    at += 16;
   }
+  for (int pairs = (count & 15) >> 1; pairs > 0; --pairs, at += 2) StorePair(at, pair);
   if (count & 1) StoreCell(at, word);
 }
 
