@@ -1,5 +1,7 @@
 #include "app/summary.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "app/findings.h"
@@ -62,6 +64,25 @@ constexpr std::string_view kReportRequest =
     "the ZOR Support BBS. This helps us document your hardware and our software's "
     "compatibility.";
 
+// The report note joined once, when the program is built: kept as its own characters
+// only, not as a message-text buffer of the full capacity.
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kNoteParts[] = {kReportRequest, kLineBreak, summary_texts::kBbsLine,
+                                           kLineBreak,     kLineBreak, summary_texts::kSignOff};
+constexpr size_t kNoteLength = [] {
+  size_t length = 0;
+  for (std::string_view part : kNoteParts) length += part.size();
+  return length;
+}();
+constexpr std::array<char, kNoteLength> kReportNote = [] {
+  std::array<char, kNoteLength> note{};
+  size_t at = 0;
+  for (std::string_view part : kNoteParts) {
+    for (char c : part) note[at++] = c;
+  }
+  return note;
+}();
+
 void ShowProblem(const ProblemBox& box, std::string_view line_break, std::string_view title) {
   MessageText text(box.heading);
   text.Append(line_break).Append(line_break).Append(box.detail);
@@ -79,7 +100,7 @@ void SetStartAppearance() {
 void RunClosingSummary() {
   HideWindow(Vovudov);
   SetStartAppearance();
-  const std::string_view line_break = "\r\n";
+  const std::string_view line_break = kLineBreak;
 
   if (CriticalBits & kProcessorBox.bit) ShowProblem(kProcessorBox, line_break, kErrorTitle);
   if (CriticalBits & kNoXmsBox.bit) ShowProblem(kNoXmsBox, line_break, kErrorTitle);
@@ -106,10 +127,8 @@ void RunClosingSummary() {
   }
 
   if (!NoReport) {
-    MessageText note(kReportRequest);
-    note.Append(line_break).Append(summary_texts::kBbsLine).Append(line_break);
-    note.Append(line_break).Append(summary_texts::kSignOff);
-    ShowMessageBox(note, MessageBoxStyle::OkOnly, "Exit to Dos");
+    ShowMessageBox({kReportNote.data(), kReportNote.size()}, MessageBoxStyle::OkOnly,
+                   "Exit to Dos");
   }
 
   ResetScreenMode();

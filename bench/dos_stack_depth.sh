@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# How much of its 8 KB stack VEDUDAV.EXE uses: DOSBox 0.74 headless on its default
-# machine, one session per way through the program, each repeated N times (default 3).
+# How much of its stack VEDUDAV.EXE uses: DOSBox 0.74 headless on its default
+# machine, one session per way through the program by keys and by the mouse (the clicks
+# played by CLICKS.COM), each repeated N times (default 3).
 #
 #     bench/dos_stack_depth.sh [BUILD_DIR] [--runs N]
 #
@@ -40,6 +41,7 @@ signature=$(od -A n -t x1 -v -j $((32 + code_paragraphs * 16 + signature_offset)
 } > "$WORK/stack_depth_layout.S"
 BuildHelper STKDEPTH "$WORK/stack_depth_layout.S"
 BuildHelper ALTSPACE "$BENCH/alt_space_key.S"
+BuildHelper CLICKS "$BENCH/mouse_clicks.S"
 
 KEY_ALT_A=1E00
 KEY_ESC=011B
@@ -47,17 +49,25 @@ KEY_ALT_SPACE=3900   # handed out by ALTSPACE.COM as Space with Alt held
 
 declare -A depths shifts
 # Session NAME KEYS...: one DOSBox session; appends the depth it measured to NAME's list.
+# CLICKS, when set, are the mouse clicks CLICKS.COM plays ("row,column ...").
 Session() {
   local name=$1
   shift
   rm -f "$WORK/c/DEPTH.TXT"
-  BEFORE_RUN=$'C:\nC:\\ALTSPACE.COM\nC:\\STKDEPTH.COM F' \
-    AFTER_RUN='C:\STKDEPTH.COM >C:\DEPTH.TXT' RunDosbox "$@"
+  local mouse=''
+  [ -z "${CLICKS:-}" ] || mouse=$'\nC:\\CLICKS.COM '$CLICKS
+  # STKDEPTH.COM runs right before and right after the program: any other .COM program
+  # (the key stuffer) loads at the same segment and pushes onto the top of its 64 KB,
+  # where a small program's stack area may lie.
+  BEFORE_RUN=$'C:\nC:\\ALTSPACE.COM'"$mouse" \
+    PROGRAM=$'C:\\STKDEPTH.COM F\nVEDUDAV.EXE\nC:\\STKDEPTH.COM >C:\\DEPTH.TXT' RunDosbox "$@"
   local line
   line=$(tr -d '\r' < "$WORK/c/DEPTH.TXT")
   [[ $line =~ ^([0-9]+)\ (-?[0-9]+)$ ]] || { echo "FAIL: $name: STKDEPTH.COM said: $line" >&2; exit 1; }
   local depth=${BASH_REMATCH[1]}
-  [ "$depth" -lt "$stack_bytes" ] || { echo "FAIL: $name: the stack reached its bottom" >&2; exit 1; }
+  # At least half of the stack stays for what a real machine's BIOS and drivers push.
+  [ $((2 * depth)) -le "$stack_bytes" ] ||
+    { echo "FAIL: $name: $depth of the stack's $stack_bytes bytes used, more than half" >&2; exit 1; }
   depths[$name]+="$depth "
   shifts[${BASH_REMATCH[2]}]=1
 }
@@ -67,7 +77,7 @@ exit_keys=("$KEY_ALT_X" "${boxes[@]}")
 tabs=()
 for _ in 1 2 3 4 5 6 7 8 9; do tabs+=("$KEY_TAB"); done   # the focus goes round three times
 declare -A label
-order=(exit alt_f4 tabs about system_menu box_menu all)
+order=(exit alt_f4 tabs about system_menu box_menu all mouse_about mouse_system_menu mouse_list)
 label[exit]="Exit (Alt+X), 3 boxes"
 label[alt_f4]="Alt+F4, 3 boxes"
 label[tabs]="9 Tabs, Exit, 3 boxes"
@@ -75,6 +85,14 @@ label[about]="About (Alt+A), Ok, Exit, 3 boxes"
 label[system_menu]="system menu, Esc, system menu, Close, 3 boxes"
 label[box_menu]="Exit, each box closed by its system menu"
 label[all]="2 Tabs, About, Ok, system menu, Esc, system menu, Close, 2 boxes by system menu"
+label[mouse_about]="mouse: About, Ok, Exit, 3 boxes"
+label[mouse_system_menu]="mouse: the system menu's box, Close, 3 boxes"
+label[mouse_list]="mouse: a list line, the scroll bar, Exit, outside the box, 3 boxes"
+# Screen cells of the default machine's controls: "&About" (rows 11-13, columns 68-77)
+# and its "Ok" (rows 14-16, columns 49-58), "E&xit" (rows 8-10), the system menu's box
+# at the top left and its Close on row 8, a list line and the scroll bar below its
+# thumb; the closing boxes' OK on rows 15, 14 and 16.
+box_clicks="15,39 14,39 16,39"
 for ((run = 1; run <= runs; run++)); do
   echo "run $run of $runs" >&2
   Session exit "${exit_keys[@]}"
@@ -86,6 +104,9 @@ for ((run = 1; run <= runs; run++)); do
     "$KEY_ALT_SPACE" "$KEY_ENTER"
   Session all "$KEY_TAB" "$KEY_TAB" "$KEY_ALT_A" "$KEY_ENTER" "$KEY_ALT_SPACE" "$KEY_ESC" \
     "$KEY_ALT_SPACE" "$KEY_ENTER" "$KEY_ALT_SPACE" "$KEY_ENTER" "$KEY_ENTER" "$KEY_ALT_SPACE" "$KEY_ENTER"
+  CLICKS="12,72 15,53 9,72 $box_clicks" Session mouse_about
+  CLICKS="0,2 8,5 $box_clicks" Session mouse_system_menu
+  CLICKS="17,10 20,78 9,72 0,0 $box_clicks" Session mouse_list
 done
 
 Highest() { tr ' ' '\n' <<<"$1" | grep . | sort -n | tail -1; }

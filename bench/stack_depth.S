@@ -16,6 +16,7 @@
         .set    FILL_BYTE, 0xA5
         .set    MARGIN, 16
 _start:
+        mov     $.Lown_stack_top, %sp          // not at FFFEh, which the area may cover
         mov     %cs, %bp
         add     $0x10 + CODE_PARAGRAPHS, %bp   // where DOS puts VEDUDAV.EXE's data segment
         mov     $0x81, %si
@@ -49,12 +50,25 @@ _start:
         jmp     .Lfail
 
 .Lfound:
+        // Loading this program, DOS started its stack at the top of its segment: a word
+        // of 0 at FFFEh and, in DOSBox, the entry's CS:IP below it. BX = where those six
+        // bytes lie in the data segment found; the search skips them.
+        mov     %ds, %bx
+        mov     %cs, %ax
+        sub     %ax, %bx
+        shl     $4, %bx
+        neg     %bx
+        add     $0xfffa, %bx
         mov     $STACK_BOTTOM, %si
         cmpb    $FILL_BYTE, (%si)
         jne     .Lno_fill
-2:      cmpb    $FILL_BYTE, (%si)
+2:      mov     %si, %ax
+        sub     %bx, %ax
+        cmp     $6, %ax
+        jb      1f                             // one of the bytes DOS wrote
+        cmpb    $FILL_BYTE, (%si)
         jne     3f
-        inc     %si
+1:      inc     %si
         cmp     $STACK_TOP, %si
         jb      2b
 3:      push    %cs
@@ -132,3 +146,10 @@ _start:
         .ascii  "no data segment of VEDUDAV.EXE found\r\n$"
 .Lnot_filled:
         .ascii  "the stack area does not hold the fill at its bottom\r\n$"
+
+// This program's own stack, inside its image: DOS starts a .COM program with its stack
+// at the top of its 64 KB, where the area to fill may lie once the program is small.
+        .balign 2
+.Lown_stack:
+        .fill   256, 1, 0
+.Lown_stack_top:

@@ -6,12 +6,16 @@
 
 namespace capacity {
 
-// A control's text: the longest is the About window's 116-character sentence, and the
-// VESA OEM text shown whole is 80 characters.
-constexpr size_t kControlText = 160;
+// A text the program sets on a control: the longest is the VESA OEM text shown whole,
+// 80 characters. The other controls show their descriptions' texts where those stand.
+constexpr size_t kControlText = 80;
 
-// One list item: the longest mode line is 55 characters.
-constexpr size_t kListItem = 64;
+// Controls whose text the program sets, all windows together: the main window's eight
+// result labels. A text set on one more is not kept.
+constexpr size_t kOwnedTexts = 8;
+
+// One list item: the longest mode line is 55 characters ("Mode  110h32768 x 32768 ...").
+constexpr size_t kListItem = 55;
 
 // Items of one list box. A VESA BIOS lists a few dozen modes at most; a list that never
 // ends is read no further than one segment, and its items beyond this are not kept.
@@ -20,14 +24,15 @@ constexpr size_t kListItems = 128;
 // Controls of one window description, window included: the main window has 21.
 constexpr size_t kControls = 24;
 
-// Windows loaded at the same time: the main window, the About window and a message box.
-constexpr size_t kLoadedWindows = 4;
+// Windows loaded at the same time: the main window with the About window or with a
+// message box over it (the closing boxes come with the main window hidden, still loaded).
+constexpr size_t kLoadedWindows = 2;
 
-// A message-box text as the program builds it: the longest, the report note, is about
-// 260 characters.
-constexpr size_t kMessageText = 512;
+// A message-box text as the program builds it: the longest, the report note, is 295
+// characters.
+constexpr size_t kMessageText = 320;
 
 // List boxes of all loaded windows together: the main window has the only one.
-constexpr size_t kListBoxes = 2;
+constexpr size_t kListBoxes = 1;
 
 }  // namespace capacity

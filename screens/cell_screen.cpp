@@ -1,5 +1,8 @@
 #include "screens/cell_screen.h"
 
+#include <algorithm>
+#include <cstdint>
+
 void CellScreen::Clear(uint8_t attribute) {
   for (console::Cell& cell : cells_) cell = {' ', attribute};
 }
@@ -9,20 +12,71 @@ void CellScreen::Put(int row, int column, uint8_t character, uint8_t attribute) 
   cells_[static_cast<size_t>(row * console::kColumns + column)] = {character, attribute};
 }
 
+namespace {
+
+// A cell as the 16-bit word it is in memory, stored in one move: fills and texts store
+// whole cells, not one byte and then the other.
+uint16_t CellWord(uint8_t character, uint8_t attribute) {
+  const console::Cell cell{character, attribute};
+  uint16_t word;
+  __builtin_memcpy(&word, &cell, sizeof word);
+  return word;
+}
+
+void StoreCell(console::Cell* at, uint16_t word) { __builtin_memcpy(at, &word, sizeof word); }
+
+void StorePair(console::Cell* at, uint32_t pair) { __builtin_memcpy(at, &pair, sizeof pair); }
+
+// `count` cells of one row, two to a 32-bit store where there are two, sixteen to a turn
+// of the loop: a 386 spends more on the loop's own count, test and jump than on a store.
+// Out of line, so that the 386's few registers all serve this loop.
+[[gnu::noinline]] void StoreRow(console::Cell* at, int count, uint16_t word) {
+  const uint32_t pair = word | static_cast<uint32_t>(word) << 16;
+  console::Cell* const sixteens_end = at + (count & ~15);
+  while (at != sixteens_end) {
+    StorePair(at, pair);
+    StorePair(at + 2, pair);
+    StorePair(at + 4, pair);
+    StorePair(at + 6, pair);
+    StorePair(at + 8, pair);
+    StorePair(at + 10, pair);
+    StorePair(at + 12, pair);
+    StorePair(at + 14, pair);
+    at += 16;
+  }
+  for (int pairs = (count & 15) >> 1; pairs > 0; --pairs, at += 2) StorePair(at, pair);
+  if (count & 1) StoreCell(at, word);
+}
+
+}  // namespace
+
 // Clipped once per call rather than per cell: painting fills and rules far more cells
 // than it writes one by one.
 void CellScreen::Fill(const CellRect& area, uint8_t character, uint8_t attribute) {
   const CellRect inside = area.Intersect(clip_);
   if (inside.Empty()) return;
-  const console::Cell cell{character, attribute};
+  const uint16_t word = CellWord(character, attribute);
   for (int r = inside.row; r < inside.Bottom(); ++r) {
     console::Cell* at = &cells_[static_cast<size_t>(r * console::kColumns + inside.column)];
-    for (int c = 0; c < inside.width; ++c) at[c] = cell;
+    if (inside.width == 1) {
+      StoreCell(at, word);  // a box's side: a call a cell would cost more than the store
+    } else {
+      StoreRow(at, inside.width, word);
+    }
   }
 }
 
+// Clipped once per text: the part of the row inside the clip is found, then copied.
 void CellScreen::Write(int row, int column, std::string_view text, uint8_t attribute) {
-  for (char c : text) Put(row, column++, static_cast<uint8_t>(c), attribute);
+  if (row < clip_.row || row >= clip_.Bottom()) return;
+  const int first = std::max(column, clip_.column);
+  const int end = static_cast<int>(
+      std::min(static_cast<long>(column) + static_cast<long>(text.size()), static_cast<long>(clip_.Right())));
+  if (first >= end) return;
+  console::Cell* at = &cells_[static_cast<size_t>(row * console::kColumns + first)];
+  for (int c = first; c < end; ++c) {
+    StoreCell(at++, CellWord(static_cast<uint8_t>(text[static_cast<size_t>(c - column)]), attribute));
+  }
 }
 
 void CellScreen::HorizontalLine(int row, int column, int width, uint8_t character,

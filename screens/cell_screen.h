@@ -41,11 +41,14 @@ constexpr CellRect CellRect::Intersect(const CellRect& other) const {
   return {top, left, bottom > top ? bottom - top : 0, right > left ? right - left : 0};
 }
 
+// The intersection is not empty, tested without building it: painting asks this of
+// every control and window it passes.
 constexpr bool CellRect::Overlaps(const CellRect& other) const {
-  return !Intersect(other).Empty();
+  return height > 0 && width > 0 && other.height > 0 && other.width > 0 && row < other.Bottom() &&
+         other.row < Bottom() && column < other.Right() && other.column < Right();
 }
 
-constexpr CellRect kWholeScreen{0, 0, console::kRows, console::kColumns};
+inline constexpr CellRect kWholeScreen{0, 0, console::kRows, console::kColumns};
 
 constexpr uint8_t MakeAttribute(uint8_t background, uint8_t foreground) {
   return static_cast<uint8_t>(((background & 0x0F) << 4) | (foreground & 0x0F));
@@ -56,8 +59,8 @@ namespace glyph {
 struct BoxLines {
   uint8_t top_left, top_right, bottom_left, bottom_right, horizontal, vertical;
 };
-constexpr BoxLines kSingle{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
-constexpr BoxLines kDouble{0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
+inline constexpr BoxLines kSingle{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
+inline constexpr BoxLines kDouble{0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
 constexpr uint8_t kArrowUp = 0x18;
 constexpr uint8_t kArrowDown = 0x19;
 constexpr uint8_t kScrollTrack = 0xB0;
@@ -86,6 +89,22 @@ class CellScreen {
 
   console::Cell At(int row, int column) const;
   const Cells& AllCells() const { return cells_; }
+
+  // Narrows the screen's clip to its part within `area` for as long as it lives, then
+  // puts the clip back as it was: one intersection, the clip being on the screen already.
+  class NarrowedClip {
+   public:
+    NarrowedClip(CellScreen& screen, const CellRect& area) : screen_(screen), outer_(screen.clip_) {
+      screen.clip_ = area.Intersect(outer_);
+    }
+    ~NarrowedClip() { screen_.clip_ = outer_; }
+    NarrowedClip(const NarrowedClip&) = delete;
+    NarrowedClip& operator=(const NarrowedClip&) = delete;
+
+   private:
+    CellScreen& screen_;
+    const CellRect outer_;
+  };
 
  private:
   Cells cells_{};

@@ -17,7 +17,8 @@ class Damage {
   std::span<const CellRect> Areas() const { return {areas_.data(), static_cast<size_t>(count_)}; }
 
  private:
-  static constexpr int kMaxAreas = 8;
+  // Room for two windows' frames changing their look and what one of them uncovers.
+  static constexpr int kMaxAreas = 12;
   std::array<CellRect, kMaxAreas> areas_{};
   int count_ = 0;
 };

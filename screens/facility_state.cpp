@@ -72,6 +72,16 @@ void DamageWindow(const WindowInstance& window) {
   if (window.visible) Facility().damage.Add(WindowRect(window));
 }
 
+void DamageActiveLook(const WindowInstance& window) {
+  if (!window.visible || !HasBorder(window)) return;
+  const CellRect rect = WindowRect(window);
+  Damage& damage = Facility().damage;
+  damage.Add({rect.row, rect.column, 1, rect.width});
+  damage.Add({rect.Bottom() - 1, rect.column, 1, rect.width});
+  damage.Add({rect.row, rect.column, rect.height, 1});
+  damage.Add({rect.row, rect.Right() - 1, rect.height, 1});
+}
+
 void DamageControl(const WindowInstance& window, int control) {
   if (!window.visible || control < 0 || control >= window.control_count) return;
   if (control == 0) return DamageWindow(window);

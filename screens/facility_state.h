@@ -28,8 +28,16 @@ struct MessageBoxState {
   bool open = false;
 };
 
+// A text the program set on a control, kept while the control shows it.
+struct OwnedText {
+  uint8_t window = 0;  // the holding window's slot + 1; 0: free
+  uint8_t control = 0;
+  ControlText text;
+};
+
 struct FacilityState {
   std::array<WindowInstance, capacity::kLoadedWindows> windows{};
+  std::array<OwnedText, capacity::kOwnedTexts> owned_texts{};
   std::array<ListItems, capacity::kListBoxes> lists{};
   // Windows shown modally, innermost last; only the innermost takes input.
   std::array<const WindowDescription*, capacity::kLoadedWindows> modal{};
@@ -62,6 +70,8 @@ const ListItems* ListOf(const WindowInstance& window, int control);
 // What a change alters on the screen, marked for the next painting: a whole window,
 // one control, one line of a list box, a list box's scroll-bar column.
 void DamageWindow(const WindowInstance& window);
+// What shows whether the window is the active one: its border lines, title bar included.
+void DamageActiveLook(const WindowInstance& window);
 void DamageControl(const WindowInstance& window, int control);
 void DamageListItem(const WindowInstance& window, int list_box, int item);
 void DamageScrollBar(const WindowInstance& window, int list_box);

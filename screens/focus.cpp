@@ -1,6 +1,7 @@
 #include "screens/focus.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "screens/facility_state.h"
 #include "screens/label_layout.h"
@@ -99,13 +100,19 @@ void EnsureFocus(WindowInstance& window) {
 bool HandleAccessKey(WindowInstance& window, char letter) {
   const char wanted = Lower(letter);
   if (wanted == 0) return false;
-  auto marks = [&](int i) {
-    return IsShown(window, i) && IsEnabled(window, i) && AccessKeyOfControl(window, i) == wanted;
-  };
-  const int found = NextInTabOrder(window, window.focus, FocusDirection::Forward, marks);
-  if (found == kNoControl) return false;
+  // Each control's text read once: the controls marked with the letter, as bits.
+  static_assert(capacity::kControls <= 32);
+  uint32_t marked = 0;
   int same_letter = 0;
-  for (int i = 1; i < window.control_count; ++i) same_letter += marks(i) ? 1 : 0;
+  for (int i = 1; i < window.control_count; ++i) {
+    if (IsShown(window, i) && IsEnabled(window, i) && AccessKeyOfControl(window, i) == wanted) {
+      marked |= uint32_t{1} << i;
+      ++same_letter;
+    }
+  }
+  if (marked == 0) return false;
+  const int found = NextInTabOrder(window, window.focus, FocusDirection::Forward,
+                                   [&](int i) { return (marked >> i & 1) != 0; });
 
   if (TakesFocus(window, found)) {
     FocusOn(window, found);
@@ -130,8 +137,8 @@ CursorCell FocusCursorCell() {
     const int line = list == nullptr ? 0 : std::clamp(list->current - list->top, 0, inner.height - 1);
     return {inner.row + line, inner.column};
   }
-  const ShownCaption caption = ShowCaption(window->controls[static_cast<size_t>(window->focus)].text);
-  return {rect.row + rect.height / 2, inner.column + std::max(0, (inner.width - caption.length) / 2)};
+  const int caption_length = CaptionLength(window->controls[static_cast<size_t>(window->focus)].text);
+  return {rect.row + rect.height / 2, inner.column + std::max(0, (inner.width - caption_length) / 2)};
 }
 
 }  // namespace forms_detail

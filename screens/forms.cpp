@@ -21,10 +21,18 @@ bool IsCaptionOrLabel(ControlKind kind) { return kind != ControlKind::ListBox; }
 void Activate(WindowInstance& window) {
   FacilityState& state = Facility();
   if (window.activation == 0 || window.activation != state.last_activation) {
-    // The frames and title bars of the window that was in front and of this one change.
-    if (WindowInstance* front = ActiveWindow()) DamageWindow(*front);
+    // The window that was in front keeps its cells but for the look of being active;
+    // this one now covers what of it the windows that stood in front of it covered.
+    WindowInstance* front = ActiveWindow();
+    if (front != nullptr && front != &window) DamageActiveLook(*front);
+    for (const WindowInstance& other : state.windows) {
+      if (&other == &window || other.description == nullptr || !other.visible) continue;
+      if (other.activation > window.activation) {
+        state.damage.Add(WindowRect(window).Intersect(WindowRect(other)));
+      }
+    }
     window.activation = ++state.last_activation;
-    DamageWindow(window);
+    DamageActiveLook(window);
   }
   EnsureFocus(window);
 }
@@ -56,7 +64,7 @@ void ClearInstance(WindowInstance& window) {
   window.description = nullptr;
   window.control_count = 0;
   for (ControlState& control : window.controls) {
-    control.text.Clear();
+    control.text = {};
     control.flags = 0;
     control.list = kNoList;
   }
@@ -99,7 +107,7 @@ void LoadWindow(const WindowDescription& window) {
   for (int i = 0; i < slot->control_count; ++i) {
     const ControlDescription& d = window.controls[static_cast<size_t>(i)];
     ControlState& control = slot->controls[static_cast<size_t>(i)];
-    control.text.Assign(d.text);
+    control.text = d.text;
     control.flags = d.flags;
     if (d.kind != ControlKind::ListBox) continue;
     for (size_t list = 0; list < Facility().lists.size(); ++list) {
@@ -119,11 +127,53 @@ void LoadWindow(const WindowDescription& window) {
   RaiseEvent(window, 0, EventNumber::Loaded, cancel);
 }
 
+uint8_t SlotTag(const WindowInstance& window) {
+  return static_cast<uint8_t>(&window - Facility().windows.data() + 1);
+}
+
+// The owned text a control holds, or else a free one for it; null when none is left.
+OwnedText* OwnedTextFor(const WindowInstance& window, uint8_t control) {
+  OwnedText* free = nullptr;
+  for (OwnedText& owned : Facility().owned_texts) {
+    if (owned.window == SlotTag(window) && owned.control == control) return &owned;
+    if (owned.window == 0 && free == nullptr) free = &owned;
+  }
+  return free;
+}
+
+void ReleaseOwnedTexts(const WindowInstance& window, int control_or_all) {
+  for (OwnedText& owned : Facility().owned_texts) {
+    if (owned.window == SlotTag(window) && (control_or_all < 0 || owned.control == control_or_all)) {
+      owned.window = 0;
+    }
+  }
+}
+
+// Whether the control's text changed: its description's own text is shown from where it
+// stands; any other is kept in an owned text, and not kept when none is left.
+bool StoreText(WindowInstance& window, uint8_t control, std::string_view text) {
+  std::string_view& shown = window.controls[control].text;
+  if (shown == text || shown == text.substr(0, ControlText::capacity())) return false;
+  if (text == window.Describe(control).text) {
+    ReleaseOwnedTexts(window, control);
+    shown = window.Describe(control).text;
+    return true;
+  }
+  OwnedText* owned = OwnedTextFor(window, control);
+  if (owned == nullptr) return false;
+  owned->window = SlotTag(window);
+  owned->control = control;
+  owned->text.Assign(text);
+  shown = owned->text.View();
+  return true;
+}
+
 void Discard(WindowInstance& window) {
   for (int i = 0; i < window.control_count; ++i) {
     const int list = window.controls[static_cast<size_t>(i)].list;
     if (list != kNoList) Facility().lists[static_cast<size_t>(list)].in_use = false;
   }
+  ReleaseOwnedTexts(window, -1);
   ClearInstance(window);
 }
 
@@ -198,10 +248,11 @@ void HideWindow(const WindowDescription& window) {
   if (instance == nullptr || !instance->visible) return;
   DamageWindow(*instance);
   instance->visible = false;
+  instance->activation = 0;  // shown again, it is activated anew
   CloseSystemMenu();
-  if (WindowInstance* front = ActiveWindow()) DamageWindow(*front);  // now in front
-  ShowChanges();
+  if (WindowInstance* front = ActiveWindow()) DamageActiveLook(*front);  // now in front
   ReleaseScreenWhenNoneVisible();
+  ShowChanges();
 }
 
 void UnloadWindow(const WindowDescription& window) {
@@ -217,10 +268,10 @@ void UnloadWindow(const WindowDescription& window) {
   CloseSystemMenu();
   DamageWindow(*instance);
   Discard(*instance);
-  if (WindowInstance* front = ActiveWindow()) DamageWindow(*front);  // now in front
+  if (WindowInstance* front = ActiveWindow()) DamageActiveLook(*front);  // now in front
   if (WindowInstance* next = InputWindow()) Activate(*next);
-  ShowChanges();
   ReleaseScreenWhenNoneVisible();
+  ShowChanges();
 }
 
 FormsResult SetWindowState(const WindowDescription& window, int16_t state) {
@@ -230,6 +281,8 @@ FormsResult SetWindowState(const WindowDescription& window, int16_t state) {
   DamageWindow(*instance);
   instance->state = static_cast<WindowState>(state);
   DamageWindow(*instance);
+  // A minimised window's controls take no focus; restored, the first of them may again.
+  if (instance->visible && instance->state != WindowState::Minimised) EnsureFocus(*instance);
   ShowChanges();
   return FormsResult::Done;
 }
@@ -251,9 +304,7 @@ void EndProgram() { console::EndProcess(0); }
 void SetControlText(const WindowDescription& window, uint8_t control, std::string_view text) {
   WindowInstance* instance = FindInstance(window);
   if (instance == nullptr || control >= instance->control_count) return;
-  ControlText& shown = instance->controls[control].text;
-  if (shown.View() == text.substr(0, ControlText::capacity())) return;  // nothing changes
-  shown.Assign(text);
+  if (!StoreText(*instance, control, text)) return;  // nothing changes
   if (IsCaptionOrLabel(window.controls[control].kind)) {
     DamageControl(*instance, control);
     ShowChanges();
@@ -267,7 +318,7 @@ void SetAppearance(int16_t index, int16_t value) {
 
 std::string_view GetControlText(const WindowDescription& window, uint8_t control) {
   const ControlState* state = FindControl(window, control);
-  return state == nullptr ? std::string_view() : state->text.View();
+  return state == nullptr ? std::string_view() : state->text;
 }
 
 void AddListItem(const WindowDescription& window, uint8_t list_box, std::string_view text) {

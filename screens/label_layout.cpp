@@ -29,30 +29,37 @@ void Align(LabelLine& line, int width, LabelAlignment alignment) {
 
 }  // namespace
 
-LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlignment alignment) {
+void VisitLabelLines(std::string_view text, int width, int height, LabelAlignment alignment,
+                     LabelLineVisitor visit, void* context) {
   width = std::clamp(width, 0, console::kColumns);
   height = std::clamp(height, 0, console::kRows);
-  LabelLayout layout;
-  if (width == 0) return layout;
+  if (width == 0) return;
 
+  // The one line being collected: only its fields are reset for the next, never its
+  // characters, which are written before they are read.
   OpenLine open;
+  int emitted = 0;
   bool access_pending = false;
   auto emit = [&](int length) {
-    if (layout.line_count < height) {
-      LabelLine& line = layout.lines[layout.line_count++];
-      line = open.line;
+    if (emitted < height) {
+      LabelLine& line = open.line;
       line.length = static_cast<uint8_t>(length);
       if (line.access_key_at != kNoAccessKey && line.access_key_at >= length) {
         line.access_key_at = kNoAccessKey;
       }
       Align(line, width, alignment);
+      visit(line, emitted++, context);
     }
-    open = OpenLine{};
+    open.line.column = 0;
+    open.line.length = 0;
+    open.line.access_key_at = kNoAccessKey;
+    open.last_blank = -1;
+    open.after_blank = 0;
     access_pending = false;
   };
 
   size_t at = 0;
-  while (at < text.size() && layout.line_count < height) {
+  while (at < text.size() && emitted < height) {
     const char c = text[at];
     if (IsLineEnd(c)) {
       emit(open.line.length);
@@ -101,34 +108,44 @@ LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlign
     }
   }
   if (open.line.length > 0) emit(open.line.length);
+}
+
+LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlignment alignment) {
+  LabelLayout layout;
+  VisitLabelLines(
+      text, width, height, alignment,
+      [](const LabelLine& line, int index, void* context) {
+        LabelLayout& whole = *static_cast<LabelLayout*>(context);
+        whole.lines[static_cast<size_t>(index)] = line;
+        whole.line_count = static_cast<uint8_t>(index + 1);
+      },
+      &layout);
   return layout;
 }
 
 ShownCaption ShowCaption(std::string_view text) {
   ShownCaption caption;
-  bool access_pending = false;
-  for (size_t at = 0; at < text.size(); ++at) {
-    char c = text[at];
-    if (c == '&') {
-      if (at + 1 < text.size() && text[at + 1] == '&') {
-        ++at;
-      } else {
-        access_pending = true;
-        continue;
-      }
-    }
-    if (caption.length >= caption.chars.size()) break;
-    if (access_pending && caption.access_key_at == kNoAccessKey) {
-      caption.access_key_at = caption.length;
-    }
-    access_pending = false;
-    caption.chars[caption.length++] = IsLineEnd(c) ? ' ' : c;
-  }
+  VisitCaption(text, [&](char c, bool access_key) {
+    if (access_key) caption.access_key_at = caption.length;
+    caption.chars[caption.length++] = c;
+  });
   return caption;
 }
 
+int CaptionLength(std::string_view text) {
+  int length = 0;
+  VisitCaption(text, [&](char, bool) { ++length; });
+  return length;
+}
+
+// Read up to the marked letter only: Alt+letter asks every control of the window.
 char AccessKeyOf(std::string_view text) {
-  const ShownCaption caption = ShowCaption(text);
-  if (caption.access_key_at == kNoAccessKey) return 0;
-  return caption.chars[caption.access_key_at];
+  int shown = 0;
+  for (size_t at = 0; at < text.size() && shown < console::kColumns; ++at, ++shown) {
+    if (text[at] != '&') continue;
+    if (++at == text.size()) return 0;
+    if (text[at] == '&') continue;  // "&&" shows one "&"
+    return IsLineEnd(text[at]) ? ' ' : text[at];
+  }
+  return 0;
 }

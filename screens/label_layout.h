@@ -25,9 +25,42 @@ struct LabelLayout {
   std::array<LabelLine, console::kRows> lines{};
 };
 
-// Widths and heights beyond the screen's are treated as the screen's.
+// Hands each line of the label to `visit` as it is laid out, in order, numbered from 0:
+// the painter draws it at once, and no whole layout is ever built. Widths and heights
+// beyond the screen's are treated as the screen's.
+using LabelLineVisitor = void (*)(const LabelLine& line, int index, void* context);
+void VisitLabelLines(std::string_view text, int width, int height, LabelAlignment alignment,
+                     LabelLineVisitor visit, void* context);
+// Every line at once, for a look at the whole layout.
 LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlignment alignment);
 
+// The characters a caption shows, in order, each with whether it is the access key:
+// "&" marks removed, "&&" as one "&", line ends as blanks, at most one screen row.
+template <typename Visit>
+constexpr void VisitCaption(std::string_view text, Visit visit) {
+  int shown = 0;
+  bool access_pending = false;
+  bool access_found = false;
+  for (size_t at = 0; at < text.size() && shown < console::kColumns; ++at) {
+    const char c = text[at];
+    if (c == '&') {
+      if (at + 1 < text.size() && text[at + 1] == '&') {
+        ++at;
+      } else {
+        access_pending = true;
+        continue;
+      }
+    }
+    const bool access_key = access_pending && !access_found;
+    access_found = access_found || access_key;
+    access_pending = false;
+    visit(c == '\r' || c == '\n' ? ' ' : c, access_key);
+    ++shown;
+  }
+}
+
+// How many characters the caption shows.
+int CaptionLength(std::string_view text);
 // The access-key letter a caption or label text marks with "&", or 0 when it has none.
 char AccessKeyOf(std::string_view text);
 

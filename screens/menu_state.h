@@ -16,7 +16,7 @@ struct MenuEntry {
 // The program's windows are fixed in size and place and have no minimise or maximise
 // button, so only Close applies; the rest are shown for the user to see, disabled.
 constexpr int kCloseEntry = 6;
-constexpr std::array<MenuEntry, 7> kMenuEntries = {{
+inline constexpr std::array<MenuEntry, 7> kMenuEntries = {{
     {"&Restore", "", false},
     {"&Move", "", false},
     {"&Size", "", false},

@@ -30,20 +30,7 @@ bool AllOverlap(const CellRect& a, const CellRect& b, const CellRect& c) {
   return top < bottom && left < right;
 }
 
-// Narrows the screen's clip to `area` for as long as it lives, then puts it back.
-class ClipWithin {
- public:
-  ClipWithin(CellScreen& screen, const CellRect& area) : screen_(screen), outer_(screen.Clip()) {
-    screen.SetClip(area.Intersect(outer_));
-  }
-  ~ClipWithin() { screen_.SetClip(outer_); }
-  ClipWithin(const ClipWithin&) = delete;
-  ClipWithin& operator=(const ClipWithin&) = delete;
-
- private:
-  CellScreen& screen_;
-  const CellRect outer_;
-};
+using ClipWithin = CellScreen::NarrowedClip;
 
 uint8_t Background(const ControlDescription& d) { return d.back_colour; }
 
@@ -52,24 +39,31 @@ uint8_t TextColour(const WindowInstance& window, int control) {
                                     : Colour(AppearanceIndex::DisabledForeground);
 }
 
-// Writes a caption, its access-key letter in the access-key colour on the same back.
-void WriteCaption(CellScreen& screen, int row, int column, const ShownCaption& caption,
-                  uint8_t attribute) {
-  for (int i = 0; i < caption.length; ++i) {
-    uint8_t cell_attribute = attribute;
-    if (i == caption.access_key_at) {
-      cell_attribute = MakeAttribute(static_cast<uint8_t>(attribute >> 4),
-                                     Colour(AppearanceIndex::AccessKeyForeground));
-    }
-    screen.Put(row, column + i, static_cast<uint8_t>(caption.chars[static_cast<size_t>(i)]),
-               cell_attribute);
-  }
+// Writes a caption straight from its text, its access-key letter in the access-key colour
+// on the same back (or, with `mark_access_key` off, as the rest).
+void WriteCaption(CellScreen& screen, int row, int column, std::string_view text,
+                  uint8_t attribute, bool mark_access_key = true) {
+  // Collected first and written as one text, clipped once; then the access key over it.
+  std::array<char, console::kColumns> shown;  // NOLINT: only the collected part is read
+  int length = 0;
+  int access_at = -1;
+  VisitCaption(text, [&](char c, bool access_key) {
+    if (access_key) access_at = length;
+    shown[static_cast<size_t>(length++)] = c;
+  });
+  screen.Write(row, column, std::string_view(shown.data(), static_cast<size_t>(length)), attribute);
+  if (access_at < 0 || !mark_access_key) return;
+  const uint8_t access = MakeAttribute(static_cast<uint8_t>(attribute >> 4),
+                                       Colour(AppearanceIndex::AccessKeyForeground));
+  screen.Put(row, column + access_at, static_cast<uint8_t>(shown[static_cast<size_t>(access_at)]),
+             access);
 }
 
 void PaintTitleLine(CellScreen& screen, const WindowInstance& window, bool active) {
   const CellRect rect = WindowRect(window);
   const ControlDescription& d = window.Describe(0);
-  const ShownCaption caption = ShowCaption(window.controls[0].text);
+  const std::string_view caption = window.controls[0].text;
+  const int caption_length = CaptionLength(caption);
   const CellRect bar{rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)};
   int first_free = bar.column;
   uint8_t caption_attribute = MakeAttribute(Background(d), d.fore_colour);
@@ -88,15 +82,15 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, bool activ
       first_free = box.Right() + 1;
     }
   }
-  if (caption.length == 0) return;
+  if (caption_length == 0) return;
   // Centred in the top line, moved right of the system-menu box where it would cover it.
-  int column = bar.column + (bar.width - caption.length) / 2;
+  int column = bar.column + (bar.width - caption_length) / 2;
   column = std::max(column, first_free);
   // A caption longer than the bar, blanks around it included, stays within the bar.
   const ClipWithin within(screen, bar);
   if (!active) {
     screen.Put(rect.row, column - 1, ' ', caption_attribute);
-    screen.Put(rect.row, column + caption.length, ' ', caption_attribute);
+    screen.Put(rect.row, column + caption_length, ' ', caption_attribute);
   }
   WriteCaption(screen, rect.row, column, caption, caption_attribute);
 }
@@ -115,11 +109,15 @@ uint8_t PaintBorderedControl(CellScreen& screen, const WindowInstance& window, i
 void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int control) {
   const CellRect rect = ControlRect(window, control);
   const uint8_t attribute = PaintBorderedControl(screen, window, control, rect);
-  const ShownCaption caption = ShowCaption(window.controls[static_cast<size_t>(control)].text);
-  if (caption.length > 0) {
+  const std::string_view caption = window.controls[static_cast<size_t>(control)].text;
+  const int caption_length = CaptionLength(caption);
+  if (caption_length > 0) {
+    // Between the corners: a caption wider than the frame stays within what a change
+    // of the frame damages.
+    const ClipWithin within(screen, {rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)});
     screen.Put(rect.row, rect.column + 1, ' ', attribute);
     WriteCaption(screen, rect.row, rect.column + 2, caption, attribute);
-    screen.Put(rect.row, rect.column + 2 + caption.length, ' ', attribute);
+    screen.Put(rect.row, rect.column + 2 + caption_length, ' ', attribute);
   }
 }
 
@@ -128,18 +126,34 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
   const CellRect rect = ControlRect(window, control);
   const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
   const uint8_t access = MakeAttribute(Background(d), Colour(AppearanceIndex::AccessKeyForeground));
-  screen.Fill(rect, ' ', attribute);
-  const LabelLayout layout = LayOutLabel(window.controls[static_cast<size_t>(control)].text,
-                                         d.width, d.height, d.alignment);
   const ClipWithin within(screen, rect);
-  for (int i = 0; i < layout.line_count; ++i) {
-    const LabelLine& line = layout.lines[static_cast<size_t>(i)];
-    for (int c = 0; c < line.length; ++c) {
-      screen.Put(rect.row + i, rect.column + line.column + c,
-                 static_cast<uint8_t>(line.chars[static_cast<size_t>(c)]),
-                 c == line.access_key_at ? access : attribute);
-    }
-  }
+  // Each line drawn as it is laid out, no whole layout built, and each cell stored once:
+  // the blanks beside a line and the rows below the last.
+  struct Drawing {
+    CellScreen& screen;
+    const CellRect& rect;
+    uint8_t attribute, access;
+    int rows_drawn;
+  } drawing{screen, rect, attribute, access, 0};
+  VisitLabelLines(
+      window.controls[static_cast<size_t>(control)].text, d.width, d.height, d.alignment,
+      [](const LabelLine& line, int index, void* context) {
+        Drawing& to = *static_cast<Drawing*>(context);
+        const int row = to.rect.row + index;
+        const int column = to.rect.column + line.column;
+        const int end = column + line.length;
+        to.screen.Fill({row, to.rect.column, 1, line.column}, ' ', to.attribute);
+        to.screen.Write(row, column, line.Text(), to.attribute);
+        to.screen.Fill({row, end, 1, to.rect.Right() - end}, ' ', to.attribute);
+        if (line.access_key_at != kNoAccessKey) {
+          to.screen.Put(row, column + line.access_key_at,
+                        static_cast<uint8_t>(line.chars[line.access_key_at]), to.access);
+        }
+        to.rows_drawn = index + 1;
+      },
+      &drawing);
+  screen.Fill({rect.row + drawing.rows_drawn, rect.column, rect.height - drawing.rows_drawn, rect.width},
+              ' ', attribute);
 }
 
 void PaintButton(CellScreen& screen, const WindowInstance& window, int control) {
@@ -159,9 +173,9 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control) 
   const CellRect inner = rect.Inner();
   const uint8_t caption_attribute = focused ? MakeAttribute(caption_colour, back) : face;
   if (focused) screen.Fill({inner.row, inner.column, 1, inner.width}, ' ', caption_attribute);
-  const ShownCaption caption = ShowCaption(window.controls[static_cast<size_t>(control)].text);
+  const std::string_view caption = window.controls[static_cast<size_t>(control)].text;
   const int row = rect.row + rect.height / 2;
-  const int column = inner.column + std::max(0, (inner.width - caption.length) / 2);
+  const int column = inner.column + std::max(0, (inner.width - CaptionLength(caption)) / 2);
   const ClipWithin within(screen, inner);
   WriteCaption(screen, row, column, caption, caption_attribute);
 }
@@ -248,19 +262,28 @@ void PaintSystemMenu(CellScreen& screen, const MenuState& menu) {
         entry.enabled ? normal : MakeAttribute(back, Colour(AppearanceIndex::DisabledForeground));
     if (highlighted) attribute = MakeAttribute(fore, back);
     screen.Fill({row, inside.column, 1, inside.width}, ' ', attribute);
-    const ShownCaption caption = ShowCaption(entry.caption);
-    for (int c = 0; c < caption.length; ++c) {
-      uint8_t cell = attribute;
-      if (entry.enabled && c == caption.access_key_at) {
-        cell = MakeAttribute(static_cast<uint8_t>(attribute >> 4),
-                             Colour(AppearanceIndex::AccessKeyForeground));
-      }
-      screen.Put(row, inside.column + 1 + c,
-                 static_cast<uint8_t>(caption.chars[static_cast<size_t>(c)]), cell);
-    }
+    WriteCaption(screen, row, inside.column + 1, entry.caption, attribute, entry.enabled);
     screen.Write(row, inside.Right() - 1 - static_cast<int>(entry.shortcut.size()), entry.shortcut,
                  attribute);
   }
+}
+
+// The bare screen in the area, but for the cells a window overlapping it paints over
+// anyway (the first one found, a message box over the desktop).
+void FillDesktop(CellScreen& screen, const CellRect& area,
+                 const std::array<const WindowInstance*, capacity::kLoadedWindows>& order,
+                 int count) {
+  CellRect hole{};
+  for (int i = 0; i < count && hole.Empty(); ++i) {
+    hole = WindowRect(*order[static_cast<size_t>(i)]).Intersect(area);
+  }
+  if (hole.Empty()) return screen.Fill(area, ' ', kDesktopAttribute);
+  screen.Fill({area.row, area.column, hole.row - area.row, area.width}, ' ', kDesktopAttribute);
+  screen.Fill({hole.Bottom(), area.column, area.Bottom() - hole.Bottom(), area.width}, ' ',
+              kDesktopAttribute);
+  screen.Fill({hole.row, area.column, hole.height, hole.column - area.column}, ' ', kDesktopAttribute);
+  screen.Fill({hole.row, hole.Right(), hole.height, area.Right() - hole.Right()}, ' ',
+              kDesktopAttribute);
 }
 
 // Repaints one damaged area: from the front-most window that covers all of it (or the
@@ -278,13 +301,42 @@ void PaintArea(CellScreen& screen, const CellRect& area,
       break;
     }
   }
-  if (bare) screen.Fill(area, ' ', kDesktopAttribute);
+  if (bare) FillDesktop(screen, area, order, count);
   for (int i = first; i < count; ++i) {
     const WindowInstance& window = *order[static_cast<size_t>(i)];
     if (WindowRect(window).Overlaps(area)) PaintWindow(screen, window, &window == active);
   }
   const MenuState& menu = Facility().menu;
   if (menu.owner != nullptr && menu.rect.Overlaps(area)) PaintSystemMenu(screen, menu);
+}
+
+void PaintControlsFrom(CellScreen& screen, const WindowInstance& window,
+                       const CellRect& window_inside, int first);
+
+// The last control placed in the window itself that paints every cell of its rectangle
+// and covers all of the clip, or 0: nothing painted before it in the window shows. A
+// list line or a result label repainted on its own then costs that control alone.
+int CoveringControl(const WindowInstance& window, const CellRect& window_inside,
+                    const CellRect& clip) {
+  if (clip.Empty() || !window_inside.Covers(clip)) return 0;
+  // The clip in the window inside's own coordinates, those of its controls' places.
+  const int top = clip.row - window_inside.row;
+  const int left = clip.column - window_inside.column;
+  const int bottom = top + clip.height;
+  const int right = left + clip.width;
+  for (int i = window.control_count - 1; i > 0; --i) {
+    const ControlDescription& c = window.Describe(i);
+    if (c.row > top || c.column > left || c.row + c.height < bottom || c.column + c.width < right ||
+        c.container != 0) {
+      continue;
+    }
+    if (c.kind != ControlKind::Label && c.kind != ControlKind::PushButton &&
+        c.kind != ControlKind::ListBox && c.kind != ControlKind::MessageText) {
+      continue;  // a frame's controls come after it; a window entry paints nothing
+    }
+    if (IsShown(window, i)) return i;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -294,8 +346,14 @@ namespace forms_detail {
 void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) {
   const ControlDescription& d = window.Describe(0);
   const CellRect rect = WindowRect(window);
+  const CellRect window_inside = WindowInside(window);
+  const int covering = window.state == WindowState::Minimised
+                           ? 0
+                           : CoveringControl(window, window_inside, screen.Clip());
+  if (covering > 0) return PaintControlsFrom(screen, window, window_inside, covering);
   const uint8_t own = MakeAttribute(Background(d), d.fore_colour);
-  screen.Fill(rect, ' ', own);
+  // A border draws every cell of the edges itself.
+  screen.Fill(window_inside, ' ', own);
   if (HasBorder(window)) {
     const bool double_line = d.border_style == static_cast<uint8_t>(WindowBorder::FixedDouble);
     const uint8_t frame = active ? MakeAttribute(Colour(AppearanceIndex::FrameBackground),
@@ -307,24 +365,56 @@ void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) 
     }
   }
   if (window.state == WindowState::Minimised) return;
+  PaintControlsFrom(screen, window, window_inside, 1);
+}
 
-  // Containers first: a frame's controls are painted over it. Only the controls that
-  // reach into the clip are painted at all; on a 386, finding them is most of what
-  // painting a small change costs, so a control placed in the window itself is found
-  // from the window's inside, worked out once.
-  const CellRect window_inside = WindowInside(window);
+}  // namespace forms_detail
+
+namespace {
+
+// Containers first: a frame's controls are painted over it, from `first` on. Only the
+// controls that reach into the clip are painted at all; on a 386, finding them is most
+// of what painting a small change costs, so a control placed in the window itself is
+// found from the window's inside, worked out once.
+void PaintControlsFrom(CellScreen& screen, const WindowInstance& window,
+                       const CellRect& window_inside, int first) {
   const CellRect clip = screen.Clip();
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 1; i < window.control_count; ++i) {
+  const CellRect reach = window_inside.Intersect(clip);  // where its own controls may paint
+  if (reach.Empty()) return;
+  // The reach in the window inside's own coordinates, those of its controls' places.
+  const int top = reach.row - window_inside.row;
+  const int left = reach.column - window_inside.column;
+  const int bottom = top + reach.height;
+  const int right = left + reach.width;
+  for (int pass = first > 1 ? 1 : 0; pass < 2; ++pass) {
+    for (int i = first; i < window.control_count; ++i) {
       const ControlDescription& c = window.Describe(i);
       if ((c.kind == ControlKind::Frame) != (pass == 0)) continue;
-      const CellRect inside = c.container == 0 ? window_inside : ContainerInside(window, i);
-      const CellRect place{inside.row + c.row, inside.column + c.column, c.height, c.width};
-      if (!AllOverlap(place, inside, clip) || !IsShown(window, i)) continue;
+      const bool in_window = c.container == 0;
+      if (in_window && (c.height == 0 || c.width == 0 || c.row >= bottom || c.row + c.height <= top ||
+                        c.column >= right || c.column + c.width <= left)) {
+        continue;
+      }
+      const CellRect inside = in_window ? window_inside : ContainerInside(window, i);
+      if (!in_window &&
+          !AllOverlap({inside.row + c.row, inside.column + c.column, c.height, c.width}, inside, clip)) {
+        continue;
+      }
+      if (!IsShown(window, i)) continue;
       const ClipWithin within(screen, inside);
       PaintControl(screen, window, i);
     }
   }
+}
+
+}  // namespace
+
+namespace forms_detail {
+
+void PaintEverything(CellScreen& screen) {
+  std::array<const WindowInstance*, capacity::kLoadedWindows> order{};
+  const int count = VisibleWindowsBackToFront(order);
+  PaintArea(screen, kWholeScreen, order, count, ActiveWindow());
 }
 
 void ShowChanges() {

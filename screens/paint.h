@@ -12,6 +12,11 @@ struct WindowInstance;
 // not hold the screen the damage is dropped (taking the screen damages all of it).
 void ShowChanges();
 
+// The whole screen painted from the facility's state alone into `screen`, as though
+// nothing had been painted before; the facility's own screen and damage stay as they
+// are. What the painted screen must always equal once the damage is shown.
+void PaintEverything(CellScreen& screen);
+
 // One window, whole as far as the screen's clip reaches.
 void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active);
 }  // namespace forms_detail

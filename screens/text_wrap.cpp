@@ -74,10 +74,16 @@ WrappedText WrapText(std::string_view text, int width) {
   return wrapped;
 }
 
+// A line is a run of characters between line ends, however the breaks pair up.
 int WidestLine(std::string_view text) {
   int widest = 0;
-  ForEachTextLine(text, [&](std::string_view line) {
-    widest = std::max(widest, static_cast<int>(line.size()));
-  });
+  int run = 0;
+  for (const char c : text) {
+    if (IsLineEnd(c)) {
+      run = 0;
+    } else if (++run > widest) {
+      widest = run;
+    }
+  }
   return widest;
 }

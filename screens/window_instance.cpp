@@ -44,6 +44,9 @@ CellRect SystemMenuBoxRect(const WindowInstance& window) {
 }
 
 bool IsShown(const WindowInstance& window, int control) {
+  // A minimised window shows its title line only: none of its controls takes keys,
+  // clicks or the cursor until it is restored.
+  if (window.state == WindowState::Minimised) return false;
   if ((window.controls[static_cast<size_t>(control)].flags & kVisible) == 0) return false;
   const int container = window.Describe(control).container;
   if (container > 0 && container < window.control_count && container != control) {

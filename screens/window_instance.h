@@ -4,6 +4,7 @@
 // Shared by the facility's own files only; the program goes through forms.h.
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "screens/capacities.h"
 #include "screens/cell_screen.h"
@@ -43,7 +44,9 @@ struct ListItems {
 };
 
 struct ControlState {
-  ControlText text;
+  // The description's text, or the text the program set, kept in the facility's owned
+  // texts; empty in a free slot.
+  std::string_view text;
   uint16_t flags = 0;
   IndexOrNone list;  // index into the list pool for a list box; kNoList at first
 };
@@ -75,7 +78,8 @@ bool HasSystemMenu(const WindowInstance& window);
 // The system-menu box's cells in the top border line.
 CellRect SystemMenuBoxRect(const WindowInstance& window);
 
-bool IsShown(const WindowInstance& window, int control);  // visible, container visible
+// Visible, its container visible, and its window not minimised.
+bool IsShown(const WindowInstance& window, int control);
 bool IsEnabled(const WindowInstance& window, int control);
 
 

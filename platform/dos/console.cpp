@@ -1,8 +1,10 @@
 // The DOS text screen, the BIOS keyboard, the int 33h mouse and the PC speaker. The
 // facility's cells go straight into text memory: at B800h:0000h in colour text mode 3,
 // or at B000h:0000h in mode 7 on a monochrome adapter, which has no mode 3 to switch to.
-// Only cells that differ from what is already there are written, with the mouse's own
-// cursor hidden meanwhile so that it never saves or restores a stale cell.
+// Only cells that differ from what text memory already holds are written, in runs, with
+// the mouse's own cursor hidden meanwhile so that it never saves or restores a stale cell
+// and the compare never sees it. Text memory is the one record of what is shown: a cell
+// that anything else wrote there is put right at the next ShowScreen.
 #include "platform/console.h"
 
 #include "platform/dos/bios_call.h"
@@ -14,6 +16,7 @@
 #include "platform/dos/monochrome.h"
 #include "platform/dos/mouse.h"
 #include "platform/dos/speaker.h"
+#include "platform/dos/video_memory.h"
 #include "platform/dos/video_state.h"
 #include "platform/real_mode.h"
 
@@ -49,11 +52,9 @@ struct ScreenAsFound {
 ScreenAsFound found{};
 bool opened = false;
 bool screen_taken = false;
-// What text memory holds of ours; `shown_valid` false forces a full write.
-Cell shown[kCells];
-bool shown_valid = false;
 // The DOS screen while the facility has taken it over, put back when it gives it back.
-uint16_t dos_screen[kCells];
+// Always filled before it is read, so the start-up code need not clear it (dos.ld).
+[[gnu::section(".noinit")]] Cell dos_screen[kCells];
 
 using dos::Call;
 
@@ -61,7 +62,6 @@ real_mode::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16
   return Call(kVideoBios, ax, bx, cx, dx);
 }
 
-uint16_t CellOffset(int index) { return static_cast<uint16_t>(index * 2); }
 uint16_t TextSegment() { return found.monochrome ? kMonoTextSegment : kColourTextSegment; }
 
 void SetCursorShape(uint16_t shape) { Video(kSetCursorShape, 0, shape); }
@@ -100,12 +100,18 @@ void Idle() {
   if (!released) HaltUntilInterrupt();
 }
 
-// One cell into text memory, in the attribute the adapter shows for its colours.
-void WriteCell(int index, Cell cell) {
-  const uint8_t attribute =
-      found.monochrome ? dos::MonochromeAttribute(cell.attribute) : cell.attribute;
-  dos::WriteFarWord(TextSegment(), CellOffset(index),
-                    static_cast<uint16_t>(attribute << 8 | cell.character));
+// A monochrome adapter shows each cell in the attribute mapped from its colours, so text
+// memory is compared and written a cell at a time.
+void ShowMonochrome(const Cell* cells) {
+  for (int i = 0; i < kCells; ++i) {
+    const uint16_t word = static_cast<uint16_t>(
+        dos::MonochromeAttribute(cells[i].attribute) << 8 | cells[i].character);
+    const uint16_t offset = static_cast<uint16_t>(i * 2);
+    if (dos::ReadFarWord(kMonoTextSegment, offset) != word) {
+      dos::HideCursorWhilePainting();
+      dos::WriteFarWord(kMonoTextSegment, offset, word);
+    }
+  }
 }
 
 }  // namespace
@@ -127,9 +133,8 @@ void TakeScreen() {
   screen_taken = true;
   const real_mode::Registers cursor = Video(kGetCursor);
   found.cursor_position = cursor.dx;
-  for (int i = 0; i < kCells; ++i) dos_screen[i] = dos::ReadFarWord(TextSegment(), CellOffset(i));
+  VideoRead(dos_screen, TextSegment());
   dos::HideCursor();
-  shown_valid = false;
   dos::ShowMouseCursor();
 }
 
@@ -138,46 +143,28 @@ void ReleaseScreen() {
   screen_taken = false;
   dos::HideMouseCursor();
   dos::HideCursor();
-  for (int i = 0; i < kCells; ++i) dos::WriteFarWord(TextSegment(), CellOffset(i), dos_screen[i]);
+  VideoWrite(dos_screen, TextSegment(), 0, kCells);
   SetCursorPosition(found.cursor_position);
   SetCursorShape(found.cursor_shape);
-  shown_valid = false;
 }
 
-// The first cell from `from` on where what text memory holds differs from `cells`, or
-// kCells. The whole screen is looked through on every call, and on a 386 that look can
-// cost more than writing the few cells a change alters, so it is one string compare,
-// two cells at a time (DS and ES are both the data segment).
-int FirstDifference(const Cell* cells, int from) {
-  const Cell* ours = &shown[from & ~1];
-  const Cell* theirs = &cells[from & ~1];
-  uint32_t pairs_left = static_cast<uint32_t>((kCells - (from & ~1)) / 2);
-  bool differs;
-  asm volatile("cld\n\taddr32 repe cmpsl"
-               : "+S"(ours), "+D"(theirs), "+c"(pairs_left), "=@ccne"(differs)
-               :
-               : "memory");
-  if (!differs) return kCells;
-  return kCells - 2 * static_cast<int>(pairs_left) - 2;  // the pair that differed
-}
-
+// The facility shows a screen only while it has taken it, after a change, so the mouse's
+// cursor is hidden first and shown again after. Runs of changed cells are found in text
+// memory itself and written in one move each.
 void ShowScreen(const Cell* cells) {
-  bool mouse_hidden = false;
-  for (int i = shown_valid ? FirstDifference(cells, 0) : 0; i < kCells;) {
-    if (!(shown_valid && shown[i] == cells[i])) {
-      if (!mouse_hidden) {
-        dos::HideMouseCursor();
-        dos::HideCursorWhilePainting();
-        mouse_hidden = true;
-      }
-      shown[i] = cells[i];
-      WriteCell(i, cells[i]);
+  dos::HideMouseCursor();
+  if (found.monochrome) {
+    ShowMonochrome(cells);
+  } else {
+    int i = VideoFirstDifference(cells, kColourTextSegment, 0);
+    if (i < kCells) dos::HideCursorWhilePainting();
+    while (i < kCells) {
+      const int end = VideoRunEnd(cells, kColourTextSegment, i);
+      VideoWrite(cells, kColourTextSegment, i, end - i);
+      i = VideoFirstDifference(cells, kColourTextSegment, end);
     }
-    ++i;
-    if (shown_valid && (i & 1) == 0 && i < kCells) i = FirstDifference(cells, i);
   }
-  shown_valid = true;
-  if (mouse_hidden && screen_taken) dos::ShowMouseCursor();
+  if (screen_taken) dos::ShowMouseCursor();
 }
 
 // Keyboard and mouse are asked again right after each idle call, so an event is taken

@@ -2,14 +2,15 @@
    data, zeroed data and the stack in the other (DS = ES = SS). Both start at offset 0
    of their segment. The header is built here from the section sizes; it carries no
    relocations because the start-up code finds its data segment through SS, which DOS
-   relocates itself. The memory request (minimum = maximum) is exactly the zeroed data
-   and the stack, so DOS gives the program no more than it uses. */
+   relocates itself. The memory request (minimum = maximum) is exactly the zeroed data,
+   the buffers left uninitialised and the stack, so DOS gives the program no more than it
+   uses. */
 OUTPUT_FORMAT(elf32-i386)
 ENTRY(_start)
-/* The deepest run measured (bench/dos_stack_depth.sh: About opened and closed on the
-   default DOSBox machine) takes 3,876 bytes; the rest is room for what a real
-   machine's BIOS and resident drivers push. */
-STACK_BYTES = 8192;
+/* The deepest run measured (bench/dos_stack_depth.sh: each closing box closed by its
+   system menu, on the default DOSBox machine) takes 1,560 bytes; the rest, more than
+   half, is room for what a real machine's BIOS and resident drivers push. */
+STACK_BYTES = 4096;
 HEADER_BYTES = 32;
 
 SECTIONS
@@ -61,12 +62,16 @@ SECTIONS
          && LOADADDR(.init_array) == DATA_IN_FILE + ADDR(.init_array),
          "initialised data would not load where the data segment addresses it")
   __file_bytes = HEADER_BYTES + SIZEOF(.text) + __data_end;
-  .bss (NOLOAD) : {
+  /* The start-up code clears the zeroed data four bytes at a time. */
+  .bss (NOLOAD) : ALIGN(4) {
     __bss_start = .;
     *(.bss .bss.*)
     *(COMMON)
+    . = ALIGN(4);
     __bss_end = .;
   }
+  /* Buffers always written before they are read: neither in the file nor cleared. */
+  .noinit (NOLOAD) : { *(.noinit) }
   . = ALIGN(16);
   __stack_bottom = .;
   . = . + STACK_BYTES;
@@ -76,6 +81,8 @@ SECTIONS
   __extra_paragraphs = (__stack_top - ((__data_end + 15) & ~15)) / 16;
   __memory_bytes = 256 + SIZEOF(.text) + __stack_top;
   ASSERT(__stack_top <= 0xFFF0, "data, zeroed data and stack do not fit in one 64 KB segment")
+  /* What DOS gives the program: its program segment prefix, code and data segment. */
+  ASSERT(__memory_bytes <= 0x10000, "VEDUDAV.EXE would take more than 64 KB of conventional memory")
 
   /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) *(.fini_array*) *(.dtors) }
 }

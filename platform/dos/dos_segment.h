@@ -25,6 +25,13 @@ inline void WriteFarWord(uint16_t segment, uint16_t offset, uint16_t value) {
                : "memory");
 }
 
+inline uint32_t ReadFarDword(uint16_t segment, uint16_t offset) {
+  uint32_t value;
+  asm volatile("movw %1, %%fs\n\tmovl %%fs:(%2), %0" : "=r"(value) : "r"(segment), "b"(offset)
+               : "memory");
+  return value;
+}
+
 inline uint16_t ReadFarWord(uint16_t segment, uint16_t offset) {
   uint16_t value;
   asm volatile("movw %1, %%fs\n\tmovw %%fs:(%2), %0" : "=r"(value) : "r"(segment), "b"(offset)

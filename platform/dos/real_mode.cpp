@@ -8,10 +8,11 @@
 #include "platform/dos/dos_segment.h"
 #include "platform/dos/register_offsets.h"
 
-// calls.S, which loads and stores the block field by field at these offsets.
+// calls.S, which loads and stores the block field by field at these offsets; its
+// arguments come on the stack.
 extern "C" {
-void DosInterrupt(real_mode::Registers* regs, uint32_t number);
-void DosFarCall(uint32_t entry, real_mode::Registers* regs);
+[[gnu::regparm(0)]] void DosInterrupt(real_mode::Registers* regs, uint32_t number);
+[[gnu::regparm(0)]] void DosFarCall(uint32_t entry, real_mode::Registers* regs);
 }
 
 static_assert(sizeof(real_mode::Registers) == REGS_SIZE);
@@ -31,10 +32,7 @@ namespace {
 
 // An interrupt whose vector is 0000h:0000h has nothing behind it: issuing it would
 // run the vector table as code.
-bool VectorIsEmpty(uint8_t number) {
-  const uint16_t offset = static_cast<uint16_t>(number * 4);
-  return ReadWord({0, offset}) == 0 && ReadWord({0, static_cast<uint16_t>(offset + 2)}) == 0;
-}
+bool VectorIsEmpty(uint8_t number) { return dos::ReadFarDword(0, static_cast<uint16_t>(number * 4)) == 0; }
 
 }  // namespace
 
@@ -50,7 +48,10 @@ void FarCall(FarAddress entry, Registers& regs) {
 
 uint8_t ReadByte(FarAddress address) { return dos::ReadFarByte(address.segment, address.offset); }
 
+// A word at offset FFFFh would run past the segment's end, which a 386 faults on: its
+// high byte is at offset 0 of the same segment, as on an 8086.
 uint16_t ReadWord(FarAddress address) {
+  if (address.offset != 0xFFFF) return dos::ReadFarWord(address.segment, address.offset);
   const uint8_t low = ReadByte(address);
   const uint8_t high = ReadByte({address.segment, static_cast<uint16_t>(address.offset + 1)});
   return static_cast<uint16_t>(high << 8 | low);

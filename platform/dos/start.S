@@ -38,11 +38,12 @@ dos_start_386:
         mov     %ax, %es
         movzwl  %sp, %esp               // the high half of ESP is ours to clear
         cld
-        mov     $__bss_start, %di
+        mov     $__bss_start, %di       // both ends on a 4-byte boundary (dos.ld)
         mov     $__bss_end, %cx
         sub     %di, %cx
-        xor     %al, %al
-        rep stosb
+        shr     $2, %cx
+        xorl    %eax, %eax
+        rep stosl
         xorl    %ebp, %ebp
         movl    $__init_array_start, %esi
 1:      cmpl    $__init_array_end, %esi

@@ -20,6 +20,7 @@ struct ConsoleState {
   int shows = 0;
   long changed = 0;
   CursorCell cursor{-1, 0};
+  ScreenObserver observer = nullptr;
 };
 
 Screen BlankScreen() {
@@ -91,6 +92,14 @@ CursorCell Cursor() { return State().cursor; }
 int ShowScreenCount() { return State().shows; }
 long ChangedCellCount() { return State().changed; }
 
+void SetScreenObserver(ScreenObserver observer) { State().observer = observer; }
+
+namespace {
+void Observe(ScreenMoment moment) {
+  if (State().observer != nullptr) State().observer(moment);
+}
+}  // namespace
+
 void ResetConsole() {
   ConsoleState& state = State();
   state.script.clear();
@@ -118,6 +127,7 @@ void TakeScreen() {
 }
 
 void ReleaseScreen() {
+  sim::Observe(sim::ScreenMoment::Released);
   sim::State().taken = false;
   ++sim::State().releases;
 }
@@ -130,6 +140,7 @@ void ShowScreen(const Cell* cells) {
     if (!(state.shown[i] == cells[i])) ++state.changed;
     state.shown[i] = cells[i];
   }
+  sim::Observe(sim::ScreenMoment::Shown);
 }
 
 void PlaceCursor(int row, int column) { sim::State().cursor = {row, column}; }
@@ -137,6 +148,7 @@ void PlaceCursor(int row, int column) { sim::State().cursor = {row, column}; }
 InputEvent WaitEvent() {
   sim::ConsoleState& state = sim::State();
   state.snapshots.push_back(state.shown);
+  sim::Observe(sim::ScreenMoment::Waiting);
   if (state.script.empty()) throw sim::ScriptExhausted{};
   const InputEvent event = state.script.front();
   state.script.pop_front();

@@ -55,6 +55,13 @@ CursorCell Cursor();
 // Cells that differed from the previous ShowScreen, summed over every call.
 long ChangedCellCount();
 
+// A test's look at the screen at the moments it must be right: after each ShowScreen,
+// at each wait for input (before the next event is taken) and as the screen is given
+// back (before the console marks it released). ResetConsole keeps the observer.
+enum class ScreenMoment : uint8_t { Shown, Waiting, Released };
+using ScreenObserver = void (*)(ScreenMoment moment);
+void SetScreenObserver(ScreenObserver observer);  // null: none
+
 // A new, empty console: no script, blank screen, every count at zero.
 void ResetConsole();
 

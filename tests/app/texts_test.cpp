@@ -48,6 +48,9 @@ TEST(ModeLine, MatchesTheListAndReportForm) {
       {0x0, 0, 0, HiColourDepth::Bits15, "Mode    0h   0 x 0 32,768 Colors, 15 Bit Per Pixel"},
       // Resolutions go through IntText as signed words: FFFFh is shown as 1.
       {0xFFFE, 0xFFFF, 0x8000, HiColourDepth::Bits16, "FFFEh   1 x 32768 65,535 Colors, 16 Bit Per Pixel"},
+      // The longest line there is, 55 characters: a list item holds it whole.
+      {0x110, 32768, 32768, HiColourDepth::Bits15,
+       "Mode  110h32768 x 32768 32,768 Colors, 15 Bit Per Pixel"},
   };
   for (const ModeCase& c : cases) {
     EXPECT_EQ(std::string(ModeLine(c.mode, c.x, c.y, c.depth).View()), c.line)

@@ -51,6 +51,14 @@ class ProgramFlow : public ::testing::Test {
 const Names kNothingAnswersBoxes = {"main",     "no-xms",  "no-vesa",    "no-mouse",
                                     "no-voyetra", "critical", "report-note"};
 
+TEST_F(ProgramFlow, TheReportNoteShowsWholeToItsSignOff) {
+  QueueKeys(Key::Enter, 6);  // Exit, then the five boxes before the note
+  ASSERT_EQ(RunProgram().end, RunEnd::WaitingForInput);
+  ASSERT_EQ(ScreenName(sim::ShownScreen()), "report-note");
+  EXPECT_TRUE(screen_text::Shows(sim::ShownScreen(), std::string(summary_texts::kBbsLine)));
+  EXPECT_TRUE(screen_text::Shows(sim::ShownScreen(), std::string(summary_texts::kSignOff)));
+}
+
 TEST_F(ProgramFlow, ExitAndEveryCloseGiveTheSameBoxesAndStatusZero) {
   struct Way {
     const char* name;

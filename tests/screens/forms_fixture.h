@@ -8,6 +8,7 @@
 #include "platform/sim/headless_console.h"
 #include "screens/appearance.h"
 #include "screens/forms.h"
+#include "tests/support/paint_oracle.h"
 #include "tests/support/screen_text.h"
 
 enum class Outcome { Returned, WaitingForInput, Ended };
@@ -33,6 +34,7 @@ class FormsTest : public ::testing::Test {
   static void Fresh() {
     ResetFormsFacility();
     sim::ResetConsole();
+    paint_oracle::Install();
   }
   static const sim::Screen& Shown() { return sim::ShownScreen(); }
 };

@@ -117,7 +117,7 @@ TEST_F(FacilityTest, WindowStateOutsideZeroToTwoIsRefusedAndMaximisedCoversTheSc
 
 TEST_F(FacilityTest, TextsAreKeptWholeAndOverlongOnesCut) {
   ShowWindow(TestWindow, Modality::Modeless);
-  const std::string long_text(100, 'x');
+  const std::string long_text(capacity::kControlText, 'x');
   SetControlText(TestWindow, 1, long_text);
   EXPECT_EQ(GetControlText(TestWindow, 1), long_text);
   EXPECT_EQ(screen_text::Row(Shown(), 7, 11, 22), " " + std::string(20, 'x') + " ");
@@ -128,6 +128,22 @@ TEST_F(FacilityTest, TextsAreKeptWholeAndOverlongOnesCut) {
   EXPECT_EQ(GetControlText(TestWindow, 40), "");
   UnloadWindow(TestWindow);
   EXPECT_EQ(GetControlText(TestWindow, 1), "");
+}
+
+// Alt+letter follows the text the program set, and the letter the text had no longer acts.
+TEST_F(FacilityTest, AccessKeyFollowsAChangedCaption) {
+  ShowWindow(TestWindow, Modality::Modeless);
+  SetControlText(TestWindow, 3, "&Run");
+  sim::QueueCharacter('g', console::kAlt);
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }), Outcome::WaitingForInput);
+  EXPECT_EQ(Events, std::vector<std::string>{"load"});
+  sim::QueueCharacter('r', console::kAlt);
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }), Outcome::WaitingForInput);
+  EXPECT_EQ(Events, (std::vector<std::string>{"load", "click"}));
+  SetControlText(TestWindow, 3, "&Go");
+  sim::QueueCharacter('g', console::kAlt);
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }), Outcome::WaitingForInput);
+  EXPECT_EQ(Events, (std::vector<std::string>{"load", "click", "click"}));
 }
 
 TEST_F(FacilityTest, ListItemsStayInOrderAndStopAtTheCapacity) {

@@ -8,12 +8,14 @@
 #include "platform/sim/sim_pc.h"
 #include "probes/probe_state.h"
 #include "screens/forms.h"
+#include "tests/support/paint_oracle.h"
 
 namespace scenario {
 
 void ResetMachineAndProgram() {
   sim::ResetPc();
   sim::ResetConsole();
+  paint_oracle::Install();
   sim::ResetReportFile();
   ResetFormsFacility();
   ResetProbeState();

@@ -6,7 +6,8 @@
 namespace scenario {
 
 // A fresh machine and a fresh program: the simulated PC as ResetPc leaves it, an empty
-// script, a writable disk without a report, and every module of the program as at start.
+// script, a writable disk without a report, every module of the program as at start,
+// and the painting oracle watching the screen.
 void ResetMachineAndProgram();
 
 enum class RunEnd { WaitingForInput, Ended };

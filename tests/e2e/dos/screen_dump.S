@@ -3,12 +3,15 @@
 //   SCRDUMP      stays resident in front of the keyboard BIOS: each blocking keystroke
 //                read (int 16h function 00h or 10h) first copies page 0 of text memory
 //                (B000h in mode 7, B800h in every other mode), 4000 bytes, into the
-//                next of its 8 slots, and the BIOS's cursor of page 0 (0040h:0050h, column
+//                next of its 15 slots, and the BIOS's cursor of page 0 (0040h:0050h, column
 //                and row) and its shape (0040h:0060h, end and start line), 4 bytes
+//   SCRDUMP S    copies the screen as it is now into the resident copy's next slot
 //   SCRDUMP W    writes the slots taken so far, one after the other, to C:\SCREENS.BIN,
 //                and their cursors to C:\CURSORS.BIN
-//                (exit status 1 when no resident SCRDUMP answers)
-// The resident copy answers int 16h AX = 5344h with AX = 4453h and ES = its segment.
+// S and W end with exit status 1 when no resident SCRDUMP answers.
+// The resident copy answers int 16h AX = 5344h with AX = 4453h and ES = its segment. It
+// keeps the DOS vector it found when it was loaded, and W writes the file through that
+// one, past any filter loaded after it (DOSTRAP.COM fails every create and write).
 #include "resident.inc"
         .code16
         .text
@@ -17,7 +20,7 @@ _start:
         jmp     .Linstall
 
         .set    SCREEN_BYTES, 4000
-        .set    SLOTS, 8
+        .set    SLOTS, 15
         .set    IDENTIFY, 0x5344
         .set    IDENTIFIED, 0x4453
 
@@ -25,6 +28,8 @@ _start:
         .word   0, 0
 .Lslots_taken:
         .word   0
+.Ldos:
+        .word   0, 0                    // int 21h as it was when the resident copy was loaded
 .Lcursors:
         .fill   SLOTS * 4
 
@@ -36,33 +41,46 @@ _start:
         test    %ah, %ah
         jne     .Lchain
 .Lcopy:
-        push    %ds
         push    %es
+        push    %cs
+        pop     %es
+        call    .Lcopy_screen
+        pop     %es
+.Lchain:
+        ljmp    *%cs:.Lprevious
+.Lidentify:
+        mov     $IDENTIFIED, %ax
+        push    %cs
+        pop     %es
+        iret
+
+// The screen into the next free slot of the copy whose segment is ES; every register
+// but the flags is kept.
+.Lcopy_screen:
+        push    %ds
         push    %si
         push    %di
         push    %cx
         push    %ax
         push    %dx
-        mov     %cs:.Lslots_taken, %ax
+        mov     %es:.Lslots_taken, %ax
         cmp     $SLOTS, %ax
         jae     1f
-        incw    %cs:.Lslots_taken
+        incw    %es:.Lslots_taken
         push    %ax
         shl     $2, %ax
         mov     %ax, %di
         mov     $0x40, %cx
         mov     %cx, %ds
         mov     0x50, %cx
-        mov     %cx, %cs:.Lcursors(%di)
+        mov     %cx, %es:.Lcursors(%di)
         mov     0x60, %cx
-        mov     %cx, %cs:.Lcursors+2(%di)
+        mov     %cx, %es:.Lcursors+2(%di)
         pop     %ax
         mov     $SCREEN_BYTES, %cx
         mul     %cx
         add     $.Lslots, %ax
         mov     %ax, %di
-        push    %cs
-        pop     %es
         mov     $0x40, %ax
         mov     %ax, %ds
         mov     $0xb800, %ax
@@ -79,36 +97,50 @@ _start:
         pop     %cx
         pop     %di
         pop     %si
-        pop     %es
         pop     %ds
-.Lchain:
-        ljmp    *%cs:.Lprevious
-.Lidentify:
-        mov     $IDENTIFIED, %ax
-        push    %cs
-        pop     %es
-        iret
+        ret
 
 // The slots overlay the installing code below, which has run by the time the first
 // copy is made.
 .Lslots:
 
 .Linstall:
-        cmpb    $0, 0x80                // command tail length
-        jne     .Lwrite
+        mov     $0x81, %si              // command tail
+1:      lodsb
+        cmp     $' ', %al
+        je      1b
+        cmp     $'\r', %al
+        jne     .Lresident_copy
+        mov     $0x3521, %ax
+        int     $0x21
+        mov     %bx, .Ldos
+        mov     %es, .Ldos + 2
         HOOK_VECTOR 0x16, .Lkeyboard_handler, .Lprevious
         STAY_RESIDENT .Lslots+SLOTS*SCREEN_BYTES
 
-.Lwrite:
+.Lresident_copy:
+        or      $0x20, %al
+        mov     %al, %bl
         mov     $IDENTIFY, %ax
         int     $0x16
         cmp     $IDENTIFIED, %ax
         jne     .Lnone
+        cmp     $'s', %bl
+        jne     .Lwrite
+        call    .Lcopy_screen
+        mov     $0x4c00, %ax
+        int     $0x21
+
+.Lwrite:
         mov     %es, %bp                // the resident copy's segment
+        mov     %es:.Ldos, %ax
+        mov     %ax, .Ldos
+        mov     %es:.Ldos + 2, %ax
+        mov     %ax, .Ldos + 2
         mov     $0x3c00, %ax
         xor     %cx, %cx
         mov     $.Ldump_file, %dx
-        int     $0x21
+        call    .Lcall_dos
         jc      .Lnone
         mov     %ax, %bx
         mov     %bp, %ds
@@ -118,15 +150,15 @@ _start:
         mov     %ax, %cx
         mov     $.Lslots, %dx
         mov     $0x40, %ah
-        int     $0x21
+        call    .Lcall_dos
         mov     $0x3e, %ah
-        int     $0x21
+        call    .Lcall_dos
         push    %cs
         pop     %ds
         mov     $0x3c00, %ax
         xor     %cx, %cx
         mov     $.Lcursor_file, %dx
-        int     $0x21
+        call    .Lcall_dos
         jc      .Lnone
         mov     %ax, %bx
         mov     %bp, %ds
@@ -134,14 +166,20 @@ _start:
         shl     $2, %cx
         mov     $.Lcursors, %dx
         mov     $0x40, %ah
-        int     $0x21
+        call    .Lcall_dos
         mov     $0x3e, %ah
-        int     $0x21
+        call    .Lcall_dos
         mov     $0x4c00, %ax
         int     $0x21
 .Lnone:
         mov     $0x4c01, %ax
         int     $0x21
+
+// int 21h through the vector kept in this program's own .Ldos.
+.Lcall_dos:
+        pushf
+        lcall   *%cs:.Ldos
+        ret
 
 .Ldump_file:
         .asciz  "C:\\SCREENS.BIN"

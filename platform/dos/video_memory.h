@@ -1,0 +1,25 @@
+#pragma once
+// Block operations on the 80x25 text screen's memory (video_memory.S): a whole screen
+// saved or restored with one string move each, and the runs of cells that differ from
+// the program's screen found with string compares and written in one move each.
+// `segment` is that of text memory (B800h, or B000h on a monochrome adapter); `cells`
+// lie in the program's data segment, row after row, in text memory's own layout
+// (character, then attribute). The routines take their arguments on the stack.
+#include <cstdint>
+
+#include "platform/console.h"
+
+extern "C" {
+// Cells are compared two at a time, starting with the pair that holds `from` (at most
+// kCells): the first cell of that pair on where text memory differs from `cells`, or
+// kCells where none does.
+[[gnu::regparm(0)]] int VideoFirstDifference(const console::Cell* cells, uint16_t segment, int from);
+// The first pair of cells, from the one that holds `from` on, that text memory holds
+// already: the even cell where a run of changes ends (kCells where it reaches the end).
+// A run may thus take in one unchanged cell at its end.
+[[gnu::regparm(0)]] int VideoRunEnd(const console::Cell* cells, uint16_t segment, int from);
+// cells[from] to cells[from + count - 1] into text memory at the same places.
+[[gnu::regparm(0)]] void VideoWrite(const console::Cell* cells, uint16_t segment, int from, int count);
+// All of text memory's screen into `cells`.
+[[gnu::regparm(0)]] void VideoRead(console::Cell* cells, uint16_t segment);
+}

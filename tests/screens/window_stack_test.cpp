@@ -1,0 +1,175 @@
+// Windows over windows: which one looks active, what a change repaints, what the cursor
+// and the keys reach, and the painting oracle that every screen test runs under.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/capacities.h"
+#include "screens/event_loop.h"
+#include "screens/facility_state.h"
+#include "screens/focus.h"
+#include "screens/paint.h"
+#include "screens/window_events.h"
+#include "tests/screens/forms_fixture.h"
+
+namespace {
+
+constexpr uint16_t kShown = kVisible | kEnabled;
+int Clicks = 0;
+void CountClick(int16_t&) { ++Clicks; }
+
+// A double-framed window with a frame whose caption is wider than the frame, and a
+// button; a single-framed window overlapping it.
+constexpr ControlDescription kBackControls[] = {
+    {.kind = ControlKind::Window, .row = 2, .column = 4, .height = 12, .width = 40,
+     .back_colour = 1, .fore_colour = 7, .flags = kShown | kSystemMenuBox, .text = "Back",
+     .border_style = static_cast<uint8_t>(WindowBorder::FixedDouble)},
+    {.kind = ControlKind::Frame, .row = 1, .column = 1, .height = 4, .width = 10,
+     .back_colour = 1, .fore_colour = 15, .flags = kShown, .text = "Far too wide"},
+    {.kind = ControlKind::PushButton, .row = 6, .column = 2, .height = 3, .width = 8,
+     .tab_position_or_state = 1, .back_colour = 1, .flags = kShown | kTabStop | kEnterButton,
+     .text = "&Go"},
+};
+constexpr EventBinding kBackBindings[] = {{2, EventNumber::Click, CountClick}};
+const WindowDescription Back{kBackControls, kBackBindings};
+
+constexpr ControlDescription kFrontControls[] = {
+    {.kind = ControlKind::Window, .row = 8, .column = 30, .height = 8, .width = 30,
+     .back_colour = 3, .fore_colour = 0, .flags = kShown | kSystemMenuBox, .text = "Front",
+     .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
+};
+const WindowDescription Front{kFrontControls, {}};
+
+// The active window's frame: light grey on blue (the appearance's start values) in
+// double lines; an inactive one's: its own colours in single lines.
+std::string CornerOf(int row, int column) {
+  return screen_text::Glyph(screen_text::CharacterAt(sim::ShownScreen(), row, column));
+}
+
+class WindowStackTest : public FormsTest {
+ protected:
+  void SetUp() override {
+    FormsTest::SetUp();
+    Clicks = 0;
+  }
+};
+
+TEST_F(WindowStackTest, AWindowShownAgainTakesTheActiveLookFromTheOneBehind) {
+  ShowWindow(Back, Modality::Modeless);
+  ShowWindow(Front, Modality::Modeless);
+  HideWindow(Front);
+  EXPECT_EQ(CornerOf(2, 4), "╔");  // Back is in front again
+  ShowWindow(Front, Modality::Modeless);
+  EXPECT_EQ(CornerOf(2, 4), "┌");
+  EXPECT_EQ(screen_text::AttributeAt(sim::ShownScreen(), 2, 4), 0x17);
+}
+
+TEST_F(WindowStackTest, AFrameCaptionWiderThanTheFrameStaysBetweenItsCorners) {
+  ShowWindow(Back, Modality::Modeless);
+  // The frame stands at row 4, columns 6 to 15; the window's blue inside goes on past it.
+  EXPECT_EQ(screen_text::Row(sim::ShownScreen(), 4, 5, 12), " ┌ Far too┐ ");
+  SetControlText(Back, 1, "Short");
+  EXPECT_EQ(screen_text::Row(sim::ShownScreen(), 4, 5, 12), " ┌ Short ─┐ ");
+}
+
+TEST_F(WindowStackTest, AMinimisedWindowsControlsTakeNeitherCursorNorKeys) {
+  ShowWindow(Back, Modality::Modeless);
+  forms_detail::WindowInstance& back = *forms_detail::FindInstance(Back);
+  SetWindowState(Back, 1);
+  EXPECT_LT(forms_detail::FocusCursorCell().row, 0);
+  for (const console::InputEvent& key :
+       {console::InputEvent{console::EventKind::Key, console::Key::Enter, 0, 0, 0, 0},
+        console::InputEvent{console::EventKind::Key, console::CharacterKey(' '), 0, 0, 0, 0},
+        console::InputEvent{console::EventKind::Key, console::CharacterKey('g'), console::kAlt,
+                            0, 0, 0}}) {
+    forms_detail::HandleEvent(key);
+  }
+  EXPECT_EQ(Clicks, 0);
+
+  SetWindowState(Back, 0);  // restored: the button has the focus and the cursor again
+  EXPECT_EQ(back.focus, 2);
+  EXPECT_EQ(forms_detail::FocusCursorCell().row, 2 + 1 + 6 + 1);
+  forms_detail::HandleEvent({console::EventKind::Key, console::Key::Enter, 0, 0, 0, 0});
+  EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(WindowStackTest, ActivationRepaintsTheWindowBehindOnlyWhereItsLookChanges) {
+  ShowWindow(Back, Modality::Modeless);
+  ShowWindow(Front, Modality::Modeless);
+  // Clicked, the window behind comes to the front: it repaints where Front covered it and
+  // its own frame; Front only its frame.
+  forms_detail::FacilityState& state = forms_detail::Facility();
+  forms_detail::Activate(*forms_detail::FindInstance(Back));
+  std::vector<std::string> areas;
+  for (const CellRect& area : state.damage.Areas()) {
+    areas.push_back(std::to_string(area.row) + "," + std::to_string(area.column) + " " +
+                    std::to_string(area.height) + "x" + std::to_string(area.width));
+  }
+  EXPECT_EQ(areas, (std::vector<std::string>{"8,30 1x30", "15,30 1x30", "8,30 8x1", "8,59 8x1",
+                                              "8,30 6x14", "2,4 1x40", "13,4 1x40", "2,4 12x1",
+                                              "2,43 12x1"}))
+      << "areas beyond the damage's room would be merged into one";
+  forms_detail::ShowChanges();
+  EXPECT_EQ(screen_text::AttributeAt(sim::ShownScreen(), 8, 59), 0x30);  // Front's own colours
+  EXPECT_EQ(CornerOf(2, 4), "╔");
+}
+
+TEST_F(WindowStackTest, TheLastWindowGoneGivesTheScreenBackWithoutPaintingTheDesktop) {
+  ShowWindow(Back, Modality::Modeless);
+  const int shows = sim::ShowScreenCount();
+  HideWindow(Back);
+  EXPECT_EQ(sim::ShowScreenCount(), shows);
+  EXPECT_EQ(sim::ReleaseScreenCount(), 1);
+  ShowWindow(Back, Modality::Modeless);
+  UnloadWindow(Back);
+  EXPECT_EQ(sim::ShowScreenCount(), shows + 1);  // the showing only
+  EXPECT_EQ(sim::ReleaseScreenCount(), 2);
+}
+
+// One more label than the facility keeps texts for, each showing its description's
+// text "Label N" until the program sets another.
+constexpr size_t kLabels = capacity::kOwnedTexts + 1;
+constexpr std::array<ControlDescription, kLabels + 1> kManyLabels = [] {
+  std::array<ControlDescription, kLabels + 1> controls{};
+  controls[0] = {.kind = ControlKind::Window, .height = 12, .width = 30, .back_colour = 1,
+                 .flags = kShown};
+  constexpr std::string_view kTexts = "Label 1Label 2Label 3Label 4Label 5Label 6Label 7Label 8Label 9";
+  static_assert(kTexts.size() == 7 * kLabels);
+  for (size_t i = 1; i <= kLabels; ++i) {
+    controls[i] = {.kind = ControlKind::Label, .row = static_cast<uint8_t>(i), .height = 1,
+                   .width = 20, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+                   .text = kTexts.substr(7 * (i - 1), 7)};
+  }
+  return controls;
+}();
+const WindowDescription ManyLabels{kManyLabels, {}};
+
+TEST_F(WindowStackTest, SetTextsAreKeptWhileThereIsRoomAndTheRoomComesBack) {
+  ShowWindow(ManyLabels, Modality::Modeless);
+  for (uint8_t i = 1; i <= kLabels; ++i) SetControlText(ManyLabels, i, "set " + std::to_string(i));
+  EXPECT_EQ(GetControlText(ManyLabels, 8), "set 8");
+  EXPECT_EQ(GetControlText(ManyLabels, 9), "Label 9");  // no room left: not kept
+  // A label given its description's text back shows it from the description again.
+  SetControlText(ManyLabels, 1, "Label 1");
+  SetControlText(ManyLabels, 9, "set 9");
+  EXPECT_EQ(GetControlText(ManyLabels, 1), "Label 1");
+  EXPECT_EQ(GetControlText(ManyLabels, 9), "set 9");
+  EXPECT_EQ(screen_text::Row(sim::ShownScreen(), 9, 0, 6), "set 9 ");
+  // Unloading gives every text's room back.
+  UnloadWindow(ManyLabels);
+  ShowWindow(ManyLabels, Modality::Modeless);
+  EXPECT_EQ(GetControlText(ManyLabels, 9), "Label 9");
+  for (uint8_t i = 2; i <= kLabels; ++i) SetControlText(ManyLabels, i, "again");
+  EXPECT_EQ(GetControlText(ManyLabels, 9), "again");
+}
+
+TEST_F(WindowStackTest, TheOracleFindsAChangeThatWasNotRepainted) {
+  ShowWindow(Back, Modality::Modeless);
+  EXPECT_NO_THROW(paint_oracle::Check("after showing"));
+  // A caption changed behind the facility's back: nothing marks it for painting.
+  forms_detail::FindInstance(Back)->controls[1].text = "Changed";
+  EXPECT_THROW(paint_oracle::Check("after a silent change"), paint_oracle::PaintMismatch);
+}
+
+}  // namespace
