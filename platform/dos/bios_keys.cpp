@@ -8,7 +8,8 @@ namespace {
 
 using console::Key;
 
-struct ScanKey {
+// Packed: four bytes an entry rather than six, and nearly a hundred entries.
+struct [[gnu::packed]] ScanKey {
   uint8_t scan;
   Key key;
   uint8_t modifiers;

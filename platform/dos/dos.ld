@@ -10,7 +10,7 @@ ENTRY(_start)
 /* The deepest run measured (bench/dos_stack_depth.sh: each closing box closed by its
    system menu, on the default DOSBox machine) takes 1,560 bytes; the rest, more than
    half, is room for what a real machine's BIOS and resident drivers push. */
-STACK_BYTES = 4096;
+STACK_BYTES = 3584;
 HEADER_BYTES = 32;
 
 SECTIONS
