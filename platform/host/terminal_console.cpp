@@ -277,6 +277,10 @@ void LeaveScreen() {
   screen_active = false;
   mousemask(0, nullptr);
   meta(stdscr, FALSE);  // the library's end of the screen leaves meta mode set
+  // No window is left standing: a terminal without a screen of its own for full-screen
+  // programs (vt100) keeps what was last drawn after the program ends.
+  erase();
+  refresh();
   endwin();
   terminal_restore::ScreenEnded();
 }
