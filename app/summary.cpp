@@ -1,5 +1,6 @@
 #include "app/summary.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -7,56 +8,77 @@
 #include "app/findings.h"
 #include "app/vovudov.h"
 #include "screens/appearance.h"
-#include "screens/capacities.h"
-#include "screens/fixed_text.h"
 #include "screens/forms.h"
 #include "screens/message_box.h"
 
 namespace {
 
-using MessageText = FixedText<capacity::kMessageText>;
+// A problem box's text: its heading, an empty line, then its detail, joined once, when
+// the program is built, so that showing the box copies nothing and needs no buffer of the
+// full message capacity on the stack below it.
+template <size_t N>
+struct Literal {
+  char chars[N];
+  constexpr Literal(const char (&text)[N]) { std::copy_n(text, N, chars); }
+  static constexpr size_t kLength = N - 1;  // without the closing NUL
+};
+
+template <Literal heading, Literal detail>
+constexpr auto kProblemText = [] {
+  constexpr std::string_view kBlankLine = "\r\n\r\n";
+  std::array<char, heading.kLength + kBlankLine.size() + detail.kLength> text{};
+  auto out = std::copy_n(heading.chars, heading.kLength, text.begin());
+  out = std::copy(kBlankLine.begin(), kBlankLine.end(), out);
+  std::copy_n(detail.chars, detail.kLength, out);
+  return text;
+}();
 
 struct ProblemBox {
   uint16_t bit;
-  std::string_view heading;
-  std::string_view detail;
+  std::string_view text;
 };
+
+template <Literal heading, Literal detail>
+constexpr ProblemBox Problem(uint16_t bit) {
+  return {bit, {kProblemText<heading, detail>.data(), kProblemText<heading, detail>.size()}};
+}
 
 constexpr std::string_view kErrorTitle = "ZOR Diagnostics - Error";
 constexpr std::string_view kWarningTitle = "ZOR Diagnostics - Warning";
-constexpr std::string_view kWillNotRunHere =
+constexpr char kWillNotRunHere[] =
     "The ZOR software will NOT run in your computers current configuration!";
 
-constexpr ProblemBox kProcessorBox{
-    kCriticalProcessor, "The ZOR software will NOT run on your computer!",
+constexpr ProblemBox kProcessorBox = Problem<
+    "The ZOR software will NOT run on your computer!",
     // Deliberately "at least on 80386": the box's wording as users and support know it.
-    "Your computer must contain at least on 80386 in order to run."};
-constexpr ProblemBox kNoXmsBox{
-    kCriticalNoXms, kWillNotRunHere,
+    "Your computer must contain at least on 80386 in order to run.">(kCriticalProcessor);
+constexpr ProblemBox kNoXmsBox = Problem<
+    kWillNotRunHere,
     "There is no Extended Memory Manager detected. To resolve the problem, place a "
     // Deliberately "equivelant": the box's wording as users and support know it.
-    "DEVICE=HIMEM.SYS (or 3rd party equivelant) in your CONFIG.SYS"};
-constexpr ProblemBox kNoVesaBox{
-    kCriticalNoVesa, kWillNotRunHere,
+    "DEVICE=HIMEM.SYS (or 3rd party equivelant) in your CONFIG.SYS">(kCriticalNoXms);
+constexpr ProblemBox kNoVesaBox = Problem<
+    kWillNotRunHere,
     "There is no VESA driver loaded. To resolve the problem, place a line in your "
-    "AUTOEXEC.BAT file to load your video cards VESA driver."};
-constexpr ProblemBox kNoHiColourBox{
-    kCriticalNoHiColourMode, "Warning - No Hi-color VESA modes are available.",
+    "AUTOEXEC.BAT file to load your video cards VESA driver.">(kCriticalNoVesa);
+constexpr ProblemBox kNoHiColourBox = Problem<
+    "Warning - No Hi-color VESA modes are available.",
     "Although a VESA driver was detected, it does not support any hi-color 15 or 16 bit per "
-    "pixel modes. Contact your video card manufacturer for the correct VESA driver."};
+    "pixel modes. Contact your video card manufacturer for the correct VESA driver.">(
+    kCriticalNoHiColourMode);
 
 constexpr ProblemBox kWarningBoxes[] = {
-    {kWarningLowMemory, "Warning - Your computer has a limited amount of free extended memory.",
-     // Deliberately "higly": the box's wording as users and support know it.
-     "It is higly recommended that you install a minimum of 16 megabytes of RAM. This will "
-     "allow much larger animations to be played from RAM."},
-    {kWarningNoMouse, "Warning - No 100% Microsoft compatible mouse was detected.",
-     "The ZOR software will perform correctly without a mouse. However, it is much simpler to "
-     "use with a mouse."},
-    {kWarningNoVmp, "Warning - No Voyetra audio driver was detected.",
-     "All ZOR animations will playback correctly without the presence of an audio driver. "
-     "Voyetra's VMP drivers are shipped with most major sound boards and are used for the "
-     "playback of WAV audio."},
+    Problem<"Warning - Your computer has a limited amount of free extended memory.",
+            // Deliberately "higly": the box's wording as users and support know it.
+            "It is higly recommended that you install a minimum of 16 megabytes of RAM. This "
+            "will allow much larger animations to be played from RAM.">(kWarningLowMemory),
+    Problem<"Warning - No 100% Microsoft compatible mouse was detected.",
+            "The ZOR software will perform correctly without a mouse. However, it is much "
+            "simpler to use with a mouse.">(kWarningNoMouse),
+    Problem<"Warning - No Voyetra audio driver was detected.",
+            "All ZOR animations will playback correctly without the presence of an audio "
+            "driver. Voyetra's VMP drivers are shipped with most major sound boards and are "
+            "used for the playback of WAV audio.">(kWarningNoVmp),
 };
 
 constexpr std::string_view kReportRequest =
@@ -83,10 +105,8 @@ constexpr std::array<char, kNoteLength> kReportNote = [] {
   return note;
 }();
 
-void ShowProblem(const ProblemBox& box, std::string_view line_break, std::string_view title) {
-  MessageText text(box.heading);
-  text.Append(line_break).Append(line_break).Append(box.detail);
-  ShowMessageBox(text, MessageBoxStyle::OkOnly, title);
+void ShowProblem(const ProblemBox& box, std::string_view title) {
+  ShowMessageBox(box.text, MessageBoxStyle::OkOnly, title);
 }
 
 void SetStartAppearance() {
@@ -100,18 +120,17 @@ void SetStartAppearance() {
 void RunClosingSummary() {
   HideWindow(Vovudov);
   SetStartAppearance();
-  const std::string_view line_break = kLineBreak;
 
-  if (CriticalBits & kProcessorBox.bit) ShowProblem(kProcessorBox, line_break, kErrorTitle);
-  if (CriticalBits & kNoXmsBox.bit) ShowProblem(kNoXmsBox, line_break, kErrorTitle);
+  if (CriticalBits & kProcessorBox.bit) ShowProblem(kProcessorBox, kErrorTitle);
+  if (CriticalBits & kNoXmsBox.bit) ShowProblem(kNoXmsBox, kErrorTitle);
   if (CriticalBits & kNoVesaBox.bit) {
-    ShowProblem(kNoVesaBox, line_break, kErrorTitle);
+    ShowProblem(kNoVesaBox, kErrorTitle);
   } else if (CriticalBits & kNoHiColourBox.bit) {
-    ShowProblem(kNoHiColourBox, line_break, kErrorTitle);
+    ShowProblem(kNoHiColourBox, kErrorTitle);
   }
 
   for (const ProblemBox& box : kWarningBoxes) {
-    if (WarningBits & box.bit) ShowProblem(box, line_break, kWarningTitle);
+    if (WarningBits & box.bit) ShowProblem(box, kWarningTitle);
   }
 
   if (CriticalBits == 0) {

@@ -17,12 +17,11 @@
 
 namespace forms_detail {
 
-// The message box on the screen: its texts and the window description built for them
-// at each call. The description lives here rather than in the call, so that a test that
-// leaves a box waiting for input can still look at it.
+// The message box on the screen: the window description built for its texts at each
+// call, which shows the caller's texts while the call lasts. The description lives here
+// rather than in the call, so that a test that leaves a box waiting for input can still
+// look at it.
 struct MessageBoxState {
-  FixedText<capacity::kMessageText> text;
-  FixedText<capacity::kControlText> title;
   std::array<ControlDescription, 3> controls{};  // the window, its text area, "OK"
   WindowDescription window;
   bool open = false;

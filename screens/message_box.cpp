@@ -1,7 +1,9 @@
 #include "screens/message_box.h"
 
+#include <algorithm>
 #include <array>
 
+#include "screens/capacities.h"
 #include "screens/facility_state.h"
 #include "screens/forms.h"
 #include "screens/message_box_layout.h"
@@ -54,10 +56,10 @@ int16_t ShowMessageBox(std::string_view text, MessageBoxStyle /*style*/, std::st
   forms_detail::MessageBoxState& box = Facility().message_box;
   if (box.open) return 1;
   box.open = true;
-  box.text.Assign(text);
-  box.title.Assign(title);
-  box.controls = DescribeBox(LayOutMessageBox(box.text.View(), box.title.View()),
-                             box.text.View(), box.title.View());
+  // The box is shown and closed within this call, so it can show the caller's own texts.
+  text = {text.data(), std::min(text.size(), capacity::kMessageText)};
+  title = {title.data(), std::min(title.size(), capacity::kControlText)};
+  box.controls = DescribeBox(LayOutMessageBox(text, title), text, title);
   box.window = {box.controls, kBoxBindings};
   ShowWindow(box.window, Modality::Modal);
   box.open = false;
