@@ -53,7 +53,7 @@ Found found{};
 // The hardware registers and the BIOS data: SeaVGABIOS asks for one 64-byte block,
 // DOSBox's VGA BIOS for three. A BIOS that asks for more than this holds is treated as
 // one without function 1Ch.
-uint8_t saved_state[256];
+uint8_t saved_state[3 * 64];
 
 real_mode::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0) {
   return Call(kVideoBios, ax, bx, cx);
