@@ -8,7 +8,7 @@
 OUTPUT_FORMAT(elf32-i386)
 ENTRY(_start)
 /* The deepest runs measured (bench/dos_stack_depth.sh: Exit, Tabs, About and each closing
-   box closed by its system menu, on the default DOSBox machine) take 1,536 bytes; the
+   box closed by its system menu, on the default DOSBox machine) take 1,504 bytes; the
    rest, more than half, is room for what a real machine's BIOS and resident drivers push. */
 STACK_BYTES = 3328;
 HEADER_BYTES = 32;
