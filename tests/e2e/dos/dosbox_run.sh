@@ -23,11 +23,11 @@ mkdir -p "$WORK/c" "$WORK/home"
 
 # BuildHelper NAME SOURCE.S: a flat .COM image loaded at offset 100h; SOURCE.S is
 # found beside this file unless its path is absolute.
+. "$HERE/../com_image.sh"
 BuildHelper() {
   local source=$2
   [[ $source = /* ]] || source=$HERE/$source
-  gcc -m16 -c "$source" -o "$WORK/$1.o"
-  ld -m elf_i386 -Ttext 0x100 --oformat binary -e _start -o "$WORK/c/$1.COM" "$WORK/$1.o"
+  ComImage "$source" "$WORK/$1.o" "$WORK/c/$1.COM"
 }
 BuildHelper STUFFKEY stuff_keys.S
 BuildHelper VMPSTUB vmp_stand_in.S

@@ -48,11 +48,11 @@ WORK=$(mktemp -d)
 
 # FreeDosBuildCom NAME SOURCE.S: $WORK/NAME.COM, a flat .COM image loaded at offset 100h,
 # for FILES; SOURCE.S is found beside this file unless its path is absolute.
+. "$FREEDOS_HERE/../com_image.sh"
 FreeDosBuildCom() {
   local source=$2
   [[ $source = /* ]] || source=$FREEDOS_HERE/$source
-  gcc -m16 -c "$source" -o "$WORK/$1.o"
-  ld -m elf_i386 -Ttext 0x100 --oformat binary -e _start -o "$WORK/$1.COM" "$WORK/$1.o"
+  ComImage "$source" "$WORK/$1.o" "$WORK/$1.COM"
 }
 FreeDosBuildCom WATCH watch.S
 
