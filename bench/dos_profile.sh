@@ -60,7 +60,7 @@ symbols = []
 for line in subprocess.run(["nm", "-C", "--defined-only", elf], capture_output=True,
                            text=True, check=True).stdout.splitlines():
     address, kind, name = line.split(" ", 2)
-    if kind in "tT":
+    if kind in "tTWw":  # weak ones are the inline functions and templates
         symbols.append((int(address, 16), name))
 symbols.sort()
 starts = [address for address, _ in symbols]
