@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+#include "platform/dos/bios_call.h"
 #include "platform/real_mode.h"
 
 extern "C" {
@@ -58,13 +59,7 @@ uint16_t CodeSegment() {
   return segment;
 }
 
-real_mode::Registers Dos(uint16_t ax, uint16_t dx = 0) {
-  real_mode::Registers regs{};
-  regs.ax = ax;
-  regs.dx = dx;
-  real_mode::Interrupt(kDos, regs);
-  return regs;
-}
+real_mode::Registers Dos(uint16_t ax, uint16_t dx = 0) { return Call(kDos, ax, 0, 0, dx); }
 
 real_mode::FarAddress GetVector(uint8_t number) {
   const real_mode::Registers regs = Dos(static_cast<uint16_t>(kGetVector | number));

@@ -16,6 +16,7 @@
 #include "platform/dos/monochrome.h"
 #include "platform/dos/mouse.h"
 #include "platform/dos/speaker.h"
+#include "platform/dos/video_bios.h"
 #include "platform/dos/video_memory.h"
 #include "platform/dos/video_state.h"
 #include "platform/real_mode.h"
@@ -23,11 +24,7 @@
 namespace console {
 namespace {
 
-constexpr uint8_t kVideoBios = 0x10;
-constexpr uint16_t kSetCursorShape = 0x0100;     // CX = start and end lines
-constexpr uint16_t kSetCursorPosition = 0x0200;  // BH = page, DX = row and column
-constexpr uint16_t kGetCursor = 0x0300;          // BH = page; CX = shape, DX = position
-constexpr uint16_t kSetBlink = 0x1003;           // BL = 0 bright backgrounds, 1 blinking
+constexpr uint16_t kSetBlink = 0x1003;  // BL = 0 bright backgrounds, 1 blinking
 
 constexpr uint8_t kDos = 0x21;
 constexpr uint16_t kTerminate = 0x4C00;          // AL = exit status
@@ -57,15 +54,12 @@ bool screen_taken = false;
 [[gnu::section(".noinit")]] Cell dos_screen[kCells];
 
 using dos::Call;
-
-real_mode::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-  return Call(kVideoBios, ax, bx, cx, dx);
-}
+using dos::kGetCursor;
+using dos::SetCursorPosition;
+using dos::SetCursorShape;
+using dos::Video;
 
 uint16_t TextSegment() { return found.monochrome ? kMonoTextSegment : kColourTextSegment; }
-
-void SetCursorShape(uint16_t shape) { Video(kSetCursorShape, 0, shape); }
-void SetCursorPosition(uint16_t position) { Video(kSetCursorPosition, 0, 0, position); }
 
 void BlinkOff() { Video(kSetBlink, 0x0000); }
 void BlinkOn() { Video(kSetBlink, 0x0001); }

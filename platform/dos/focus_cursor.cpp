@@ -1,15 +1,11 @@
 #include "platform/dos/focus_cursor.h"
 
 #include "platform/console.h"
-#include "platform/dos/bios_call.h"
+#include "platform/dos/video_bios.h"
 
 namespace dos {
 namespace {
 
-constexpr uint8_t kVideoBios = 0x10;
-constexpr uint16_t kSetCursorShape = 0x0100;     // CX = start and end lines
-constexpr uint16_t kSetCursorPosition = 0x0200;  // BH = page, DX = row and column
-constexpr uint16_t kHiddenShape = 0x2000;        // start line with bit 5: no cursor drawn
 // The BIOSes' own underline for an 8-line cell (a VGA scales it to its font) and for the
 // monochrome adapter's 14-line cell.
 constexpr uint16_t kColourUnderline = 0x0607;
@@ -27,21 +23,18 @@ bool mono = false;
 bool shown = false;
 uint16_t shown_position = 0;
 
-void SetShape(uint16_t shape) { Call(kVideoBios, kSetCursorShape, 0, shape); }
-void SetPosition(uint16_t position) { Call(kVideoBios, kSetCursorPosition, 0, 0, position); }
-
 }  // namespace
 
 void ReadyFocusCursor(uint16_t found_shape, bool monochrome) {
   mono = monochrome;
-  const bool hidden = (found_shape & kHiddenShape) != 0;
+  const bool hidden = (found_shape & kHiddenCursorShape) != 0;
   shown_shape = !hidden ? found_shape : monochrome ? kMonoUnderline : kColourUnderline;
 }
 
 void HideCursor() {
   shown = false;
-  SetShape(kHiddenShape);
-  SetPosition(mono ? kOffScreen : kParked);
+  SetCursorShape(kHiddenCursorShape);
+  SetCursorPosition(mono ? kOffScreen : kParked);
 }
 
 void HideCursorWhilePainting() {
@@ -55,8 +48,8 @@ void ShowCursorAt(int row, int column) {
   }
   const uint16_t position = static_cast<uint16_t>(row << 8 | column);
   if (shown && position == shown_position) return;
-  SetPosition(position);
-  if (!shown) SetShape(shown_shape);
+  SetCursorPosition(position);
+  if (!shown) SetCursorShape(shown_shape);
   shown = true;
   shown_position = position;
 }

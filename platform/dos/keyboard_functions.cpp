@@ -15,7 +15,6 @@ constexpr uint16_t kReadExtendedShiftFlags = 0x1200;
 
 // Bit 4 of the keyboard status byte at 0040h:0096h: an enhanced (101/102-key) keyboard
 // is installed and the BIOS serves it.
-constexpr uint16_t kBiosDataSegment = 0x0040;
 constexpr uint16_t kKeyboardStatus = 0x0096;
 constexpr uint8_t kEnhancedKeyboard = 0x10;
 

@@ -16,7 +16,6 @@ constexpr uint16_t kTimerChannel2 = 0x42;
 constexpr uint16_t kSpeakerGate = 0x61;
 constexpr uint8_t kChannel2SquareWave = 0xB6;  // channel 2, low then high byte, mode 3
 constexpr uint16_t kDivisor = 1193182 / 880;
-constexpr uint16_t kBiosDataSegment = 0x0040;
 constexpr uint16_t kTickCount = 0x006C;
 constexpr uint32_t kMostPolls = 2000000;
 

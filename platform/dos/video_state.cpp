@@ -9,17 +9,12 @@
 // own included, so the 350 lines of 80x43 are still chosen at the end.
 #include "platform/dos/video_state.h"
 
-#include "platform/dos/bios_call.h"
 #include "platform/dos/dos_segment.h"
+#include "platform/dos/video_bios.h"
 
 namespace dos {
 namespace {
 
-constexpr uint8_t kVideoBios = 0x10;
-constexpr uint16_t kSetMode = 0x0000;                // AL = mode
-constexpr uint16_t kSetCursorShape = 0x0100;         // CX = start and end lines
-constexpr uint16_t kSelectPage = 0x0500;             // AL = page
-constexpr uint16_t kGetMode = 0x0F00;                // AL = mode, AH = columns, BH = page
 constexpr uint16_t kLoadRomFont = 0x1100;            // AL = font below, BL = block 0
 constexpr uint16_t kVideoStateSize = 0x1C00;         // CX = parts; AL = 1Ch, BX = 64-byte blocks
 constexpr uint16_t kSaveVideoState = 0x1C01;         // CX = parts, ES:BX = buffer
@@ -31,7 +26,6 @@ constexpr uint8_t kSupported = 0x1C;
 // also activated, which sets the rows from the scan lines.
 constexpr uint8_t kLoadAndActivate = 0x10;
 
-constexpr uint16_t kBiosDataSegment = 0x0040;
 constexpr uint16_t kRowsMinusOne = 0x0084;     // EGA and later: text rows - 1
 constexpr uint16_t kCharacterHeight = 0x0085;  // EGA and later: scan lines of a cell
 
@@ -54,10 +48,6 @@ Found found{};
 // DOSBox's VGA BIOS for three. A BIOS that asks for more than this holds is treated as
 // one without function 1Ch.
 uint8_t saved_state[3 * 64];
-
-real_mode::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0) {
-  return Call(kVideoBios, ax, bx, cx);
-}
 
 bool IsTextMode(uint8_t mode) { return mode <= kColourText80 || mode == kMonoText80; }
 
@@ -126,7 +116,7 @@ void RestoreVideoAsFound(uint16_t cursor_shape) {
       if (text && RomFont() != 0) Video(kLoadRomFont | RomFont());
     } else {
       if (rows_differ && RomFont() != 0) Video(kLoadRomFont | kLoadAndActivate | RomFont());
-      Video(kSetCursorShape, 0, cursor_shape);
+      SetCursorShape(cursor_shape);
     }
   }
   if (found.page != 0) Video(static_cast<uint16_t>(kSelectPage | found.page));
