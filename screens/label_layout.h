@@ -65,11 +65,12 @@ int CaptionLength(std::string_view text);
 char AccessKeyOf(std::string_view text);
 
 // The caption as shown: "&" marks removed, "&&" as one "&"; the marked letter's index
-// goes to `access_key_at` (kNoAccessKey when none).
+// goes to `access_key_at` (kNoAccessKey when none). Only the first `length` characters
+// are ever read, so the rest is left as it is rather than cleared at every paint.
 struct ShownCaption {
   uint8_t length = 0;
   uint8_t access_key_at = kNoAccessKey;
-  std::array<char, console::kColumns> chars{};
+  std::array<char, console::kColumns> chars;  // NOLINT: only the first `length` are read
   std::string_view Text() const { return {chars.data(), length}; }
 };
 ShownCaption ShowCaption(std::string_view text);

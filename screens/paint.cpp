@@ -30,7 +30,6 @@ bool AllOverlap(const CellRect& a, const CellRect& b, const CellRect& c) {
   return top < bottom && left < right;
 }
 
-using ClipWithin = CellScreen::NarrowedClip;
 
 uint8_t Background(const ControlDescription& d) { return d.back_colour; }
 
@@ -43,20 +42,14 @@ uint8_t TextColour(const WindowInstance& window, int control) {
 // on the same back (or, with `mark_access_key` off, as the rest).
 void WriteCaption(CellScreen& screen, int row, int column, std::string_view text,
                   uint8_t attribute, bool mark_access_key = true) {
-  // Collected first and written as one text, clipped once; then the access key over it.
-  std::array<char, console::kColumns> shown;  // NOLINT: only the collected part is read
-  int length = 0;
-  int access_at = -1;
-  VisitCaption(text, [&](char c, bool access_key) {
-    if (access_key) access_at = length;
-    shown[static_cast<size_t>(length++)] = c;
-  });
-  screen.Write(row, column, std::string_view(shown.data(), static_cast<size_t>(length)), attribute);
-  if (access_at < 0 || !mark_access_key) return;
+  // Written as one text, clipped once; then the access key over it.
+  const ShownCaption shown = ShowCaption(text);
+  screen.Write(row, column, shown.Text(), attribute);
+  if (shown.access_key_at == kNoAccessKey || !mark_access_key) return;
   const uint8_t access = MakeAttribute(static_cast<uint8_t>(attribute >> 4),
                                        Colour(AppearanceIndex::AccessKeyForeground));
-  screen.Put(row, column + access_at, static_cast<uint8_t>(shown[static_cast<size_t>(access_at)]),
-             access);
+  screen.Put(row, column + shown.access_key_at,
+             static_cast<uint8_t>(shown.chars[shown.access_key_at]), access);
 }
 
 void PaintTitleLine(CellScreen& screen, const WindowInstance& window, bool active) {
@@ -87,7 +80,7 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, bool activ
   int column = bar.column + (bar.width - caption_length) / 2;
   column = std::max(column, first_free);
   // A caption longer than the bar, blanks around it included, stays within the bar.
-  const ClipWithin within(screen, bar);
+  const CellScreen::NarrowedClip within(screen, bar);
   if (!active) {
     screen.Put(rect.row, column - 1, ' ', caption_attribute);
     screen.Put(rect.row, column + caption_length, ' ', caption_attribute);
@@ -114,7 +107,7 @@ void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int con
   if (caption_length > 0) {
     // Between the corners: a caption wider than the frame stays within what a change
     // of the frame damages.
-    const ClipWithin within(screen, {rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)});
+    const CellScreen::NarrowedClip within(screen, {rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)});
     screen.Put(rect.row, rect.column + 1, ' ', attribute);
     WriteCaption(screen, rect.row, rect.column + 2, caption, attribute);
     screen.Put(rect.row, rect.column + 2 + caption_length, ' ', attribute);
@@ -126,7 +119,7 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
   const CellRect rect = ControlRect(window, control);
   const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
   const uint8_t access = MakeAttribute(Background(d), Colour(AppearanceIndex::AccessKeyForeground));
-  const ClipWithin within(screen, rect);
+  const CellScreen::NarrowedClip within(screen, rect);
   // Each line drawn as it is laid out, no whole layout built, and each cell stored once:
   // the blanks beside a line and the rows below the last.
   struct Drawing {
@@ -176,7 +169,7 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control) 
   const std::string_view caption = window.controls[static_cast<size_t>(control)].text;
   const int row = rect.row + rect.height / 2;
   const int column = inner.column + std::max(0, (inner.width - CaptionLength(caption)) / 2);
-  const ClipWithin within(screen, inner);
+  const CellScreen::NarrowedClip within(screen, inner);
   WriteCaption(screen, row, column, caption, caption_attribute);
 }
 
@@ -189,7 +182,7 @@ void PaintListBox(CellScreen& screen, const WindowInstance& window, int control)
 
   const CellRect inside = rect.Inner();
   {
-    const ClipWithin within(screen, inside);
+    const CellScreen::NarrowedClip within(screen, inside);
     const CellRect lines = screen.Clip();  // only the lines the clip reaches are drawn
     const bool focused = window.focus == control;
     for (int line = lines.row - inside.row; line < lines.Bottom() - inside.row; ++line) {
@@ -224,7 +217,7 @@ void PaintMessageText(CellScreen& screen, const WindowInstance& window, int cont
   const uint8_t attribute = MakeAttribute(Background(d), d.fore_colour);
   screen.Fill(rect, ' ', attribute);
   const WrappedText wrapped = WrapText(d.text, rect.width);
-  const ClipWithin within(screen, rect);
+  const CellScreen::NarrowedClip within(screen, rect);
   for (int i = 0; i < wrapped.line_count; ++i) {
     screen.Write(rect.row + i, rect.column, wrapped.lines[static_cast<size_t>(i)], attribute);
   }
@@ -401,7 +394,7 @@ void PaintControlsFrom(CellScreen& screen, const WindowInstance& window,
         continue;
       }
       if (!IsShown(window, i)) continue;
-      const ClipWithin within(screen, inside);
+      const CellScreen::NarrowedClip within(screen, inside);
       PaintControl(screen, window, i);
     }
   }
