@@ -7,9 +7,9 @@
    uses. */
 OUTPUT_FORMAT(elf32-i386)
 ENTRY(_start)
-/* The deepest runs measured (bench/dos_stack_depth.sh: Exit, Tabs, About and each closing
-   box closed by its system menu, on the default DOSBox machine) take 1,504 bytes; the
-   rest, more than half, is room for what a real machine's BIOS and resident drivers push. */
+/* The deepest run measured (bench/dos_stack_depth.sh: each closing box closed by its
+   system menu, on the default DOSBox machine) takes 1,492 bytes; the rest, more than half,
+   is room for what a real machine's BIOS and resident drivers push. */
 STACK_BYTES = 3328;
 HEADER_BYTES = 32;
 
