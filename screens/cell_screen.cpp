@@ -85,9 +85,14 @@ void CellScreen::HorizontalLine(int row, int column, int width, uint8_t characte
 }
 
 void CellScreen::Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t attribute) {
-  if (area.height < 1 || area.width < 1) return;
+  // Most boxes that painting meets have no line in the clip: a control's repainted inside,
+  // a window's controls repainted within its border.
   const int bottom = area.Bottom() - 1;
   const int right = area.Right() - 1;
+  if (clip_.row > area.row && clip_.column > area.column && clip_.Bottom() <= bottom &&
+      clip_.Right() <= right) {
+    return;
+  }
   HorizontalLine(area.row, area.column, area.width, lines.horizontal, attribute);
   HorizontalLine(bottom, area.column, area.width, lines.horizontal, attribute);
   Fill({area.row, area.column, area.height, 1}, lines.vertical, attribute);

@@ -82,10 +82,12 @@ void DamageActiveLook(const WindowInstance& window) {
   damage.Add({rect.row, rect.Right() - 1, rect.height, 1});
 }
 
-void DamageControl(const WindowInstance& window, int control) {
+void DamageControl(const WindowInstance& window, int control, ControlPart part) {
   if (!window.visible || control < 0 || control >= window.control_count) return;
   if (control == 0) return DamageWindow(window);
-  Facility().damage.Add(ControlRect(window, control).Intersect(ContainerInside(window, control)));
+  CellRect rect = ControlRect(window, control);
+  if (part == ControlPart::FocusCue) rect = ButtonFocusCueRect(rect);
+  Facility().damage.Add(rect.Intersect(ContainerInside(window, control)));
 }
 
 void DamageListItem(const WindowInstance& window, int list_box, int item) {

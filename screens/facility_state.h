@@ -71,7 +71,8 @@ const ListItems* ListOf(const WindowInstance& window, int control);
 void DamageWindow(const WindowInstance& window);
 // What shows whether the window is the active one: its border lines, title bar included.
 void DamageActiveLook(const WindowInstance& window);
-void DamageControl(const WindowInstance& window, int control);
+enum class ControlPart : uint8_t { Whole, FocusCue /* a push button's: ButtonFocusCueRect */ };
+void DamageControl(const WindowInstance& window, int control, ControlPart part = ControlPart::Whole);
 void DamageListItem(const WindowInstance& window, int list_box, int item);
 void DamageScrollBar(const WindowInstance& window, int list_box);
 

@@ -49,13 +49,15 @@ int NextInTabOrder(const WindowInstance& window, int from, FocusDirection direct
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// What shows the focus on a control: a list box marks its current item, the other
-// controls draw themselves anew.
+// What shows the focus on a control: a list box marks its current item, a push button
+// its caption's line; the other controls draw themselves anew.
 void DamageFocusCue(const WindowInstance& window, int control) {
   if (const ListItems* list = ListOf(window, control)) {
     DamageListItem(window, control, list->current);
   } else {
-    DamageControl(window, control);
+    DamageControl(window, control,
+                  window.Describe(control).kind == ControlKind::PushButton ? ControlPart::FocusCue
+                                                                           : ControlPart::Whole);
   }
 }
 

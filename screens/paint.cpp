@@ -163,6 +163,7 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control) 
   screen.Fill(rect, ' ', face);
   screen.Box(rect, enter_button ? glyph::kDouble : glyph::kSingle, face);
 
+  // What the focus changes lies within ButtonFocusCueRect, all that a focus move damages.
   const CellRect inner = rect.Inner();
   const uint8_t caption_attribute = focused ? MakeAttribute(caption_colour, back) : face;
   if (focused) screen.Fill({inner.row, inner.column, 1, inner.width}, ' ', caption_attribute);
@@ -280,11 +281,16 @@ void FillDesktop(CellScreen& screen, const CellRect& area,
 }
 
 // Repaints one damaged area: from the front-most window that covers all of it (or the
-// bare screen when none does) up to the front, then the open menu, all within the area.
+// bare screen when none does) up to the front, then the open menu, all within the area;
+// an area within the open menu, the menu alone.
 void PaintArea(CellScreen& screen, const CellRect& area,
                const std::array<const WindowInstance*, capacity::kLoadedWindows>& order,
                int count, const WindowInstance* active) {
   screen.SetClip(area);
+  const MenuState& menu = Facility().menu;
+  const bool menu_shows = menu.owner != nullptr && menu.rect.Overlaps(area);
+  // The menu paints every cell of its rectangle: what it covers needs no painting.
+  if (menu_shows && menu.rect.Covers(area)) return PaintSystemMenu(screen, menu);
   int first = 0;
   bool bare = true;
   for (int i = count - 1; i >= 0; --i) {
@@ -299,37 +305,48 @@ void PaintArea(CellScreen& screen, const CellRect& area,
     const WindowInstance& window = *order[static_cast<size_t>(i)];
     if (WindowRect(window).Overlaps(area)) PaintWindow(screen, window, &window == active);
   }
-  const MenuState& menu = Facility().menu;
-  if (menu.owner != nullptr && menu.rect.Overlaps(area)) PaintSystemMenu(screen, menu);
+  if (menu_shows) PaintSystemMenu(screen, menu);
 }
 
 void PaintControlsFrom(CellScreen& screen, const WindowInstance& window,
                        const CellRect& window_inside, int first);
 
+struct Covering {
+  int control;  // 0: none
+  bool alone;   // no control painted after it reaches the clip
+};
+
 // The last control placed in the window itself that paints every cell of its rectangle
 // and covers all of the clip, or 0: nothing painted before it in the window shows. A
-// list line or a result label repainted on its own then costs that control alone.
-int CoveringControl(const WindowInstance& window, const CellRect& window_inside,
-                    const CellRect& clip) {
-  if (clip.Empty() || !window_inside.Covers(clip)) return 0;
+// list line, a result label or a button's focus line repainted on its own then costs
+// that control alone, and the walk that finds it, from the last control back, has
+// already seen whether any control painted after it reaches the clip.
+Covering CoveringControl(const WindowInstance& window, const CellRect& window_inside,
+                         const CellRect& clip) {
+  if (clip.Empty() || !window_inside.Covers(clip)) return {0, false};
   // The clip in the window inside's own coordinates, those of its controls' places.
   const int top = clip.row - window_inside.row;
   const int left = clip.column - window_inside.column;
   const int bottom = top + clip.height;
   const int right = left + clip.width;
+  bool later_reaches = false;
   for (int i = window.control_count - 1; i > 0; --i) {
     const ControlDescription& c = window.Describe(i);
-    if (c.row > top || c.column > left || c.row + c.height < bottom || c.column + c.width < right ||
-        c.container != 0) {
-      continue;
-    }
     if (c.kind != ControlKind::Label && c.kind != ControlKind::PushButton &&
         c.kind != ControlKind::ListBox && c.kind != ControlKind::MessageText) {
-      continue;  // a frame's controls come after it; a window entry paints nothing
+      continue;  // frames are painted before all the others; a window entry paints nothing
     }
-    if (IsShown(window, i)) return i;
+    if (c.container == 0 && c.row <= top && c.column <= left && c.row + c.height >= bottom &&
+        c.column + c.width >= right && IsShown(window, i)) {
+      return {i, !later_reaches};
+    }
+    // A control in a frame is taken to reach the clip: its place is not worked out here.
+    if (c.container != 0 || (c.row < bottom && c.row + c.height > top && c.column < right &&
+                             c.column + c.width > left)) {
+      later_reaches = true;
+    }
   }
-  return 0;
+  return {0, false};
 }
 
 }  // namespace
@@ -340,10 +357,12 @@ void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) 
   const ControlDescription& d = window.Describe(0);
   const CellRect rect = WindowRect(window);
   const CellRect window_inside = WindowInside(window);
-  const int covering = window.state == WindowState::Minimised
-                           ? 0
-                           : CoveringControl(window, window_inside, screen.Clip());
-  if (covering > 0) return PaintControlsFrom(screen, window, window_inside, covering);
+  const Covering covering = window.state == WindowState::Minimised
+                                ? Covering{0, false}
+                                : CoveringControl(window, window_inside, screen.Clip());
+  // The clip lies within the window's inside then: no narrowing needed.
+  if (covering.alone) return PaintControl(screen, window, covering.control);
+  if (covering.control > 0) return PaintControlsFrom(screen, window, window_inside, covering.control);
   const uint8_t own = MakeAttribute(Background(d), d.fore_colour);
   // A border draws every cell of the edges itself.
   screen.Fill(window_inside, ' ', own);

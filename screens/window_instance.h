@@ -75,6 +75,11 @@ CellRect ControlRect(const WindowInstance& window, int control);
 CellRect ContainerInside(const WindowInstance& window, int control);
 bool HasBorder(const WindowInstance& window);
 bool HasSystemMenu(const WindowInstance& window);
+// Of a push button at `button`: its inside's first line, which the focus colours, down
+// to its caption's line (the middle one); what a focus move changes on it.
+constexpr CellRect ButtonFocusCueRect(const CellRect& button) {
+  return {button.row + 1, button.column + 1, button.height / 2, button.width - 2};
+}
 // The system-menu box's cells in the top border line.
 CellRect SystemMenuBoxRect(const WindowInstance& window);
 

@@ -52,4 +52,48 @@ TEST(CellScreen, FillStoresCharacterAndAttributeInsideTheClipOnly) {
   EXPECT_EQ(screen.At(2, 5), (console::Cell{0, 0}));
 }
 
+// A box drawn within any clip equals the whole box cut to that clip; corners win over
+// lines, the right and bottom ones where a box is one cell wide or high.
+struct BoxCase {
+  CellRect box;
+  CellRect clip;
+  std::string expected;  // rows 0-5, columns 0-6; '.' is an untouched cell
+};
+
+TEST(CellScreen, BoxDrawsOnlyItsLinesWithinTheClip) {
+  constexpr glyph::BoxLines kLines{'a', 'b', 'c', 'd', '-', '|'};
+  const BoxCase cases[] = {
+      {{1, 1, 4, 5}, kWholeScreen,
+       ".......|.a---b.|.|...|.|.|...|.|.c---d.|......."},
+      {{1, 1, 4, 5}, {2, 2, 2, 3},  // inside the lines: nothing drawn
+       ".......|.......|.......|.......|.......|......."},
+      {{1, 1, 4, 5}, {0, 3, 6, 4},
+       ".......|...--b.|.....|.|.....|.|...--d.|......."},
+      {{1, 1, 4, 5}, {3, 0, 3, 7},
+       ".......|.......|.......|.|...|.|.c---d.|......."},
+      {{1, 1, 4, 5}, {0, 2, 6, 3},  // the middle columns: top and bottom lines only
+       ".......|..---..|.......|.......|..---..|......."},
+      {{1, 1, 1, 5}, kWholeScreen,
+       ".......|.c---d.|.......|.......|.......|......."},
+      {{1, 1, 4, 1}, kWholeScreen,
+       ".......|.b.....|.|.....|.|.....|.d.....|......."},
+      {{1, 1, 1, 1}, kWholeScreen,
+       ".......|.d.....|.......|.......|.......|......."},
+  };
+  for (const BoxCase& c : cases) {
+    CellScreen screen;
+    screen.SetClip(kWholeScreen);
+    screen.Fill(kWholeScreen, '.', 0x07);
+    screen.SetClip(c.clip);
+    screen.Box(c.box, kLines, 0x1E);
+    std::string picture;
+    for (int row = 0; row < 6; ++row) picture += (row ? "|" : "") + RowText(screen, row, 0, 7);
+    EXPECT_EQ(picture, c.expected) << "box at " << c.box.row << "," << c.box.column << " size "
+                                   << c.box.height << "x" << c.box.width << ", clip at "
+                                   << c.clip.row << "," << c.clip.column;
+    EXPECT_EQ(screen.At(c.box.Bottom() - 1, c.box.Right() - 1).attribute,
+              c.clip.Contains(c.box.Bottom() - 1, c.box.Right() - 1) ? 0x1E : 0x07);
+  }
+}
+
 }  // namespace
