@@ -20,10 +20,12 @@ bool IsCaptionOrLabel(ControlKind kind) { return kind != ControlKind::ListBox; }
 
 void Activate(WindowInstance& window) {
   FacilityState& state = Facility();
-  if (window.activation == 0 || window.activation != state.last_activation) {
+  WindowInstance* front = ActiveWindow();
+  // A window already in front looks active: hiding or unloading what stood before it
+  // damaged its look then.
+  if (window.activation == 0 || front != &window) {
     // The window that was in front keeps its cells but for the look of being active;
     // this one now covers what of it the windows that stood in front of it covered.
-    WindowInstance* front = ActiveWindow();
     if (front != nullptr && front != &window) DamageActiveLook(*front);
     for (const WindowInstance& other : state.windows) {
       if (&other == &window || other.description == nullptr || !other.visible) continue;

@@ -99,8 +99,8 @@ uint8_t PaintBorderedControl(CellScreen& screen, const WindowInstance& window, i
   return attribute;
 }
 
-void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int control) {
-  const CellRect rect = ControlRect(window, control);
+void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int control,
+                       const CellRect& rect) {
   const uint8_t attribute = PaintBorderedControl(screen, window, control, rect);
   const std::string_view caption = window.controls[static_cast<size_t>(control)].text;
   const int caption_length = CaptionLength(caption);
@@ -149,9 +149,9 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
               ' ', attribute);
 }
 
-void PaintButton(CellScreen& screen, const WindowInstance& window, int control) {
+void PaintButton(CellScreen& screen, const WindowInstance& window, int control,
+                 const CellRect& rect) {
   const ControlDescription& d = window.Describe(control);
-  const CellRect rect = ControlRect(window, control);
   const uint8_t back = Background(d);
   const uint8_t caption_colour = IsEnabled(window, control)
                                      ? Colour(AppearanceIndex::ButtonCaption)
@@ -174,9 +174,9 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control) 
   WriteCaption(screen, row, column, caption, caption_attribute);
 }
 
-void PaintListBox(CellScreen& screen, const WindowInstance& window, int control) {
+void PaintListBox(CellScreen& screen, const WindowInstance& window, int control,
+                  const CellRect& rect) {
   const ControlDescription& d = window.Describe(control);
-  const CellRect rect = ControlRect(window, control);
   const uint8_t attribute = PaintBorderedControl(screen, window, control, rect);
   const ListItems* list = ListOf(window, control);
   if (list == nullptr) return;
@@ -224,12 +224,14 @@ void PaintMessageText(CellScreen& screen, const WindowInstance& window, int cont
   }
 }
 
-void PaintControl(CellScreen& screen, const WindowInstance& window, int control) {
+// `rect` is the control's ControlRect, which the painter has worked out already.
+void PaintControl(CellScreen& screen, const WindowInstance& window, int control,
+                  const CellRect& rect) {
   switch (window.Describe(control).kind) {
-    case ControlKind::Frame: PaintFrameControl(screen, window, control); break;
+    case ControlKind::Frame: PaintFrameControl(screen, window, control, rect); break;
     case ControlKind::Label: PaintLabel(screen, window, control); break;
-    case ControlKind::PushButton: PaintButton(screen, window, control); break;
-    case ControlKind::ListBox: PaintListBox(screen, window, control); break;
+    case ControlKind::PushButton: PaintButton(screen, window, control, rect); break;
+    case ControlKind::ListBox: PaintListBox(screen, window, control, rect); break;
     case ControlKind::MessageText: PaintMessageText(screen, window, control); break;
     case ControlKind::Window: break;
   }
@@ -290,20 +292,21 @@ void PaintArea(CellScreen& screen, const CellRect& area,
   const MenuState& menu = Facility().menu;
   const bool menu_shows = menu.owner != nullptr && menu.rect.Overlaps(area);
   // The menu paints every cell of its rectangle: what it covers needs no painting.
-  if (menu_shows && menu.rect.Covers(area)) return PaintSystemMenu(screen, menu);
-  int first = 0;
-  bool bare = true;
-  for (int i = count - 1; i >= 0; --i) {
-    if (WindowRect(*order[static_cast<size_t>(i)]).Covers(area)) {
-      first = i;
-      bare = false;
-      break;
+  if (!menu_shows || !menu.rect.Covers(area)) {
+    int first = 0;
+    bool bare = true;
+    for (int i = count - 1; i >= 0; --i) {
+      if (WindowRect(*order[static_cast<size_t>(i)]).Covers(area)) {
+        first = i;
+        bare = false;
+        break;
+      }
     }
-  }
-  if (bare) FillDesktop(screen, area, order, count);
-  for (int i = first; i < count; ++i) {
-    const WindowInstance& window = *order[static_cast<size_t>(i)];
-    if (WindowRect(window).Overlaps(area)) PaintWindow(screen, window, &window == active);
+    if (bare) FillDesktop(screen, area, order, count);
+    for (int i = first; i < count; ++i) {
+      const WindowInstance& window = *order[static_cast<size_t>(i)];
+      if (WindowRect(window).Overlaps(area)) PaintWindow(screen, window, &window == active);
+    }
   }
   if (menu_shows) PaintSystemMenu(screen, menu);
 }
@@ -361,7 +364,11 @@ void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) 
                                 ? Covering{0, false}
                                 : CoveringControl(window, window_inside, screen.Clip());
   // The clip lies within the window's inside then: no narrowing needed.
-  if (covering.alone) return PaintControl(screen, window, covering.control);
+  if (covering.alone) {
+    const ControlDescription& c = window.Describe(covering.control);
+    return PaintControl(screen, window, covering.control,
+                        {window_inside.row + c.row, window_inside.column + c.column, c.height, c.width});
+  }
   if (covering.control > 0) return PaintControlsFrom(screen, window, window_inside, covering.control);
   const uint8_t own = MakeAttribute(Background(d), d.fore_colour);
   // A border draws every cell of the edges itself.
@@ -408,13 +415,11 @@ void PaintControlsFrom(CellScreen& screen, const WindowInstance& window,
         continue;
       }
       const CellRect inside = in_window ? window_inside : ContainerInside(window, i);
-      if (!in_window &&
-          !AllOverlap({inside.row + c.row, inside.column + c.column, c.height, c.width}, inside, clip)) {
-        continue;
-      }
+      const CellRect rect{inside.row + c.row, inside.column + c.column, c.height, c.width};
+      if (!in_window && !AllOverlap(rect, inside, clip)) continue;
       if (!IsShown(window, i)) continue;
       const CellScreen::NarrowedClip within(screen, inside);
-      PaintControl(screen, window, i);
+      PaintControl(screen, window, i, rect);
     }
   }
 }

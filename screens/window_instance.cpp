@@ -28,7 +28,12 @@ CellRect ContainerInside(const WindowInstance& window, int control) {
       window.Describe(container).kind != ControlKind::Frame) {
     return WindowInside(window);
   }
-  return ControlRect(window, container).Inner().Intersect(ContainerInside(window, container));
+  // The frame's own container worked out once: the frame's place and its clip both come from it.
+  const ControlDescription& frame = window.Describe(container);
+  const CellRect outer = ContainerInside(window, container);
+  return CellRect{outer.row + frame.row, outer.column + frame.column, frame.height, frame.width}
+      .Inner()
+      .Intersect(outer);
 }
 
 CellRect ControlRect(const WindowInstance& window, int control) {

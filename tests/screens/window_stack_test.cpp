@@ -115,6 +115,34 @@ TEST_F(WindowStackTest, ActivationRepaintsTheWindowBehindOnlyWhereItsLookChanges
   EXPECT_EQ(CornerOf(2, 4), "╔");
 }
 
+std::vector<std::string> DamagedAreas() {
+  std::vector<std::string> areas;
+  for (const CellRect& area : forms_detail::Facility().damage.Areas()) {
+    areas.push_back(std::to_string(area.row) + "," + std::to_string(area.column) + " " +
+                    std::to_string(area.height) + "x" + std::to_string(area.width));
+  }
+  return areas;
+}
+
+TEST_F(WindowStackTest, AWindowLeftInFrontAndAFocusMoveRepaintOnlyWhatChanges) {
+  ShowWindow(Back, Modality::Modeless);
+  ShowWindow(Front, Modality::Modeless);
+  UnloadWindow(Front);  // Back's active look is painted here, as it comes to the front
+  forms_detail::WindowInstance& back = *forms_detail::FindInstance(Back);
+  forms_detail::Activate(back);
+  EXPECT_EQ(DamagedAreas(), std::vector<std::string>{}) << "Back is in front already";
+
+  // The button (rows 9-11, columns 7-14) shows the focus on its caption's line alone.
+  forms_detail::FocusOn(back, forms_detail::kNoControl);
+  EXPECT_EQ(DamagedAreas(), std::vector<std::string>{"10,8 1x6"});
+  forms_detail::ShowChanges();
+  EXPECT_EQ(screen_text::Backgrounds(Shown(), {10, 7, 1, 8}), "11111111\n");
+  forms_detail::FocusOn(back, 2);
+  forms_detail::ShowChanges();
+  EXPECT_EQ(screen_text::Row(Shown(), 10, 7, 8), "║  Go  ║");
+  EXPECT_EQ(screen_text::Backgrounds(Shown(), {10, 7, 1, 8}), "10000001\n");
+}
+
 TEST_F(WindowStackTest, TheLastWindowGoneGivesTheScreenBackWithoutPaintingTheDesktop) {
   ShowWindow(Back, Modality::Modeless);
   const int shows = sim::ShowScreenCount();
