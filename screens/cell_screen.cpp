@@ -51,17 +51,21 @@ void StorePair(console::Cell* at, uint32_t pair) { __builtin_memcpy(at, &pair, s
 }  // namespace
 
 // Clipped once per call rather than per cell: painting fills and rules far more cells
-// than it writes one by one.
+// than it writes one by one. The clip is worked out here, not by a call to Intersect:
+// fills are what painting calls most.
 void CellScreen::Fill(const CellRect& area, uint8_t character, uint8_t attribute) {
-  const CellRect inside = area.Intersect(clip_);
-  if (inside.Empty()) return;
+  const int top = std::max(area.row, clip_.row);
+  const int bottom = std::min(area.Bottom(), clip_.Bottom());
+  const int left = std::max(area.column, clip_.column);
+  const int width = std::min(area.Right(), clip_.Right()) - left;
+  if (top >= bottom || width <= 0) return;
   const uint16_t word = CellWord(character, attribute);
-  for (int r = inside.row; r < inside.Bottom(); ++r) {
-    console::Cell* at = &cells_[static_cast<size_t>(r * console::kColumns + inside.column)];
-    if (inside.width == 1) {
+  for (int r = top; r < bottom; ++r) {
+    console::Cell* at = &cells_[static_cast<size_t>(r * console::kColumns + left)];
+    if (width == 1) {
       StoreCell(at, word);  // a box's side: a call a cell would cost more than the store
     } else {
-      StoreRow(at, inside.width, word);
+      StoreRow(at, width, word);
     }
   }
 }

@@ -30,16 +30,19 @@ struct CellRect {
   constexpr CellRect Inner() const {
     return {row + 1, column + 1, height > 2 ? height - 2 : 0, width > 2 ? width - 2 : 0};
   }
-  constexpr CellRect Intersect(const CellRect& other) const;
+  // Out of line: a copy inlined at each of its many callers costs more room than the
+  // call costs time. The few callers that painting runs most use IntersectInline.
+  [[gnu::noinline]] constexpr CellRect Intersect(const CellRect& other) const {
+    return IntersectInline(other);
+  }
+  [[gnu::always_inline]] constexpr CellRect IntersectInline(const CellRect& other) const {
+    const int top = row > other.row ? row : other.row;
+    const int left = column > other.column ? column : other.column;
+    const int bottom = Bottom() < other.Bottom() ? Bottom() : other.Bottom();
+    const int right = Right() < other.Right() ? Right() : other.Right();
+    return {top, left, bottom > top ? bottom - top : 0, right > left ? right - left : 0};
+  }
 };
-
-constexpr CellRect CellRect::Intersect(const CellRect& other) const {
-  const int top = row > other.row ? row : other.row;
-  const int left = column > other.column ? column : other.column;
-  const int bottom = Bottom() < other.Bottom() ? Bottom() : other.Bottom();
-  const int right = Right() < other.Right() ? Right() : other.Right();
-  return {top, left, bottom > top ? bottom - top : 0, right > left ? right - left : 0};
-}
 
 // The intersection is not empty, tested without building it: painting asks this of
 // every control and window it passes.
@@ -95,7 +98,7 @@ class CellScreen {
   class NarrowedClip {
    public:
     NarrowedClip(CellScreen& screen, const CellRect& area) : screen_(screen), outer_(screen.clip_) {
-      screen.clip_ = area.Intersect(outer_);
+      screen.clip_ = area.IntersectInline(outer_);
     }
     ~NarrowedClip() { screen_.clip_ = outer_; }
     NarrowedClip(const NarrowedClip&) = delete;

@@ -12,12 +12,18 @@ CellRect Around(const CellRect& a, const CellRect& b) {
 
 }  // namespace
 
+bool Damage::Covers(const CellRect& area) const {
+  for (const CellRect& each : Areas()) {
+    if (each.Covers(area)) return true;
+  }
+  return false;
+}
+
 void Damage::Add(const CellRect& area) {
   const CellRect on_screen = area.Intersect(kWholeScreen);
-  if (on_screen.Empty()) return;
+  if (on_screen.Empty() || Covers(on_screen)) return;
   int kept = 0;
   for (int i = 0; i < count_; ++i) {
-    if (areas_[static_cast<size_t>(i)].Covers(on_screen)) return;
     if (!on_screen.Covers(areas_[static_cast<size_t>(i)])) {
       areas_[static_cast<size_t>(kept++)] = areas_[static_cast<size_t>(i)];
     }

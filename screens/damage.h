@@ -14,6 +14,8 @@ class Damage {
   void AddEverything() { Add(kWholeScreen); }
   void Clear() { count_ = 0; }
   bool Empty() const { return count_ == 0; }
+  // Some one area already marked holds all of `area`.
+  bool Covers(const CellRect& area) const;
   std::span<const CellRect> Areas() const { return {areas_.data(), static_cast<size_t>(count_)}; }
 
  private:

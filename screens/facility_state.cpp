@@ -76,6 +76,7 @@ void DamageActiveLook(const WindowInstance& window) {
   if (!window.visible || !HasBorder(window)) return;
   const CellRect rect = WindowRect(window);
   Damage& damage = Facility().damage;
+  if (damage.Covers(rect)) return;  // as when the window has just been shown
   damage.Add({rect.row, rect.column, 1, rect.width});
   damage.Add({rect.Bottom() - 1, rect.column, 1, rect.width});
   damage.Add({rect.row, rect.column, rect.height, 1});

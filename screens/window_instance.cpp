@@ -39,7 +39,8 @@ CellRect ContainerInside(const WindowInstance& window, int control) {
 CellRect ControlRect(const WindowInstance& window, int control) {
   if (control == 0) return WindowRect(window);
   const ControlDescription& d = window.Describe(control);
-  const CellRect container = ContainerInside(window, control);
+  // Most controls stand in the window itself.
+  const CellRect container = d.container == 0 ? WindowInside(window) : ContainerInside(window, control);
   return {container.row + d.row, container.column + d.column, d.height, d.width};
 }
 
