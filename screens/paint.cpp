@@ -241,7 +241,8 @@ void PaintSystemMenu(CellScreen& screen, const MenuState& menu) {
   const uint8_t back = Colour(AppearanceIndex::MenuBackground);
   const uint8_t fore = Colour(AppearanceIndex::MenuForeground);
   const uint8_t normal = MakeAttribute(back, fore);
-  screen.Fill(menu.rect, ' ', normal);
+  // Every cell is drawn once: the lines, then each entry's row across the inside.
+  static_assert(kMenuHeight == static_cast<int>(kMenuEntries.size()) + 2);
   screen.Box(menu.rect, glyph::kSingle, normal);
   const CellRect inside = menu.rect.Inner();
   for (size_t i = 0; i < kMenuEntries.size(); ++i) {
@@ -335,19 +336,22 @@ Covering CoveringControl(const WindowInstance& window, const CellRect& window_in
   bool later_reaches = false;
   for (int i = window.control_count - 1; i > 0; --i) {
     const ControlDescription& c = window.Describe(i);
+    // Most controls lie beside the clip: that is tested first. A control in a frame is
+    // taken to reach it, its place not being worked out here.
+    const bool in_window = c.container == 0;
+    if (in_window && (c.row >= bottom || c.row + c.height <= top || c.column >= right ||
+                      c.column + c.width <= left)) {
+      continue;
+    }
     if (c.kind != ControlKind::Label && c.kind != ControlKind::PushButton &&
         c.kind != ControlKind::ListBox && c.kind != ControlKind::MessageText) {
       continue;  // frames are painted before all the others; a window entry paints nothing
     }
-    if (c.container == 0 && c.row <= top && c.column <= left && c.row + c.height >= bottom &&
+    if (in_window && c.row <= top && c.column <= left && c.row + c.height >= bottom &&
         c.column + c.width >= right && IsShown(window, i)) {
       return {i, !later_reaches};
     }
-    // A control in a frame is taken to reach the clip: its place is not worked out here.
-    if (c.container != 0 || (c.row < bottom && c.row + c.height > top && c.column < right &&
-                             c.column + c.width > left)) {
-      later_reaches = true;
-    }
+    later_reaches = true;
   }
   return {0, false};
 }
