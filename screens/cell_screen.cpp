@@ -88,23 +88,32 @@ void CellScreen::HorizontalLine(int row, int column, int width, uint8_t characte
   Fill({row, column, 1, width}, character, attribute);
 }
 
+// Clipped once, and each row of the clip drawn straight: a box that painting meets is
+// mostly cut to a line or two of it, or to none at all (a control repainted within its
+// window's border).
 void CellScreen::Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t attribute) {
-  // Most boxes that painting meets have no line in the clip: a control's repainted inside,
-  // a window's controls repainted within its border.
+  const CellRect inside = area.Intersect(clip_);
   const int bottom = area.Bottom() - 1;
   const int right = area.Right() - 1;
-  if (clip_.row > area.row && clip_.column > area.column && clip_.Bottom() <= bottom &&
-      clip_.Right() <= right) {
+  const bool left_shows = inside.column == area.column;
+  const bool right_shows = inside.Right() == area.Right();
+  if (inside.Empty() || (!left_shows && !right_shows && inside.row > area.row && inside.Bottom() <= bottom)) {
     return;
   }
-  HorizontalLine(area.row, area.column, area.width, lines.horizontal, attribute);
-  HorizontalLine(bottom, area.column, area.width, lines.horizontal, attribute);
-  Fill({area.row, area.column, area.height, 1}, lines.vertical, attribute);
-  Fill({area.row, right, area.height, 1}, lines.vertical, attribute);
-  Put(area.row, area.column, lines.top_left, attribute);
-  Put(area.row, right, lines.top_right, attribute);
-  Put(bottom, area.column, lines.bottom_left, attribute);
-  Put(bottom, right, lines.bottom_right, attribute);
+  for (int r = inside.row; r < inside.Bottom(); ++r) {
+    console::Cell* const line = &cells_[static_cast<size_t>(r * console::kColumns)];
+    // A one-row box is its bottom line; a one-column box, its right corners.
+    const bool top = r == area.row && r != bottom;
+    uint8_t left_glyph = lines.vertical;
+    uint8_t right_glyph = lines.vertical;
+    if (top || r == bottom) {
+      StoreRow(line + inside.column, inside.width, CellWord(lines.horizontal, attribute));
+      left_glyph = top ? lines.top_left : lines.bottom_left;
+      right_glyph = top ? lines.top_right : lines.bottom_right;
+    }
+    if (left_shows) StoreCell(line + area.column, CellWord(left_glyph, attribute));
+    if (right_shows) StoreCell(line + right, CellWord(right_glyph, attribute));
+  }
 }
 
 console::Cell CellScreen::At(int row, int column) const {
