@@ -97,9 +97,9 @@ void CellScreen::Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t
   const int right = area.Right() - 1;
   const bool left_shows = inside.column == area.column;
   const bool right_shows = inside.Right() == area.Right();
-  if (inside.Empty() || (!left_shows && !right_shows && inside.row > area.row && inside.Bottom() <= bottom)) {
-    return;
-  }
+  const bool within_lines = !left_shows && !right_shows && inside.row > area.row &&
+                            inside.Bottom() <= bottom;
+  if (inside.Empty() || within_lines) return;
   for (int r = inside.row; r < inside.Bottom(); ++r) {
     console::Cell* const line = &cells_[static_cast<size_t>(r * console::kColumns)];
     // A one-row box is its bottom line; a one-column box, its right corners.

@@ -78,12 +78,14 @@ bool TakesFocus(const WindowInstance& window, int control) {
 }
 
 int FirstFocusable(const WindowInstance& window) {
-  return NextInTabOrder(window, kNoControl, FocusDirection::Forward,
-                        [&](int i) { return TakesFocus(window, i); });
+  return NextFocusable(window, kNoControl, FocusDirection::Forward);
 }
 
 int NextFocusable(const WindowInstance& window, int from, FocusDirection direction) {
-  return NextInTabOrder(window, from, direction, [&](int i) { return TakesFocus(window, i); });
+  // A control without a tab stop is passed over here, without the call: most are labels.
+  return NextInTabOrder(window, from, direction, [&](int i) {
+    return (window.controls[static_cast<size_t>(i)].flags & kTabStop) != 0 && TakesFocus(window, i);
+  });
 }
 
 void FocusOn(WindowInstance& window, int control) {

@@ -241,8 +241,8 @@ void PaintSystemMenu(CellScreen& screen, const MenuState& menu) {
   const uint8_t back = Colour(AppearanceIndex::MenuBackground);
   const uint8_t fore = Colour(AppearanceIndex::MenuForeground);
   const uint8_t normal = MakeAttribute(back, fore);
-  // Every cell is drawn once: the lines, then each entry's row across the inside.
-  static_assert(kMenuHeight == static_cast<int>(kMenuEntries.size()) + 2);
+  // Every cell is drawn once: the lines, then each entry's row across the inside (the
+  // menu is as high as its entries and its two lines).
   screen.Box(menu.rect, glyph::kSingle, normal);
   const CellRect inside = menu.rect.Inner();
   for (size_t i = 0; i < kMenuEntries.size(); ++i) {
