@@ -52,8 +52,8 @@ void WriteCaption(CellScreen& screen, int row, int column, std::string_view text
              static_cast<uint8_t>(shown.chars[shown.access_key_at]), access);
 }
 
-void PaintTitleLine(CellScreen& screen, const WindowInstance& window, bool active) {
-  const CellRect rect = WindowRect(window);
+void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const CellRect& rect,
+                    bool active) {
   const ControlDescription& d = window.Describe(0);
   const std::string_view caption = window.controls[0].text;
   const int caption_length = CaptionLength(caption);
@@ -265,14 +265,34 @@ void PaintSystemMenu(CellScreen& screen, const MenuState& menu) {
   }
 }
 
+// The visible windows back to front, with where each stands and which is active: worked
+// out once for all the areas that one painting repaints.
+struct WindowStack {
+  std::array<const WindowInstance*, capacity::kLoadedWindows> windows{};
+  std::array<CellRect, capacity::kLoadedWindows> rects{};
+  int count = 0;
+  const WindowInstance* active = nullptr;
+};
+
+WindowStack VisibleWindowStack() {
+  WindowStack stack;
+  stack.count = VisibleWindowsBackToFront(stack.windows);
+  for (int i = 0; i < stack.count; ++i) {
+    stack.rects[static_cast<size_t>(i)] = WindowRect(*stack.windows[static_cast<size_t>(i)]);
+  }
+  stack.active = ActiveWindow();
+  return stack;
+}
+
+void PaintWindowAt(CellScreen& screen, const WindowInstance& window, const CellRect& rect,
+                   bool active);
+
 // The bare screen in the area, but for the cells a window overlapping it paints over
 // anyway (the first one found, a message box over the desktop).
-void FillDesktop(CellScreen& screen, const CellRect& area,
-                 const std::array<const WindowInstance*, capacity::kLoadedWindows>& order,
-                 int count) {
+void FillDesktop(CellScreen& screen, const CellRect& area, const WindowStack& stack) {
   CellRect hole{};
-  for (int i = 0; i < count && hole.Empty(); ++i) {
-    hole = WindowRect(*order[static_cast<size_t>(i)]).Intersect(area);
+  for (int i = 0; i < stack.count && hole.Empty(); ++i) {
+    hole = stack.rects[static_cast<size_t>(i)].Intersect(area);
   }
   if (hole.Empty()) return screen.Fill(area, ' ', kDesktopAttribute);
   screen.Fill({area.row, area.column, hole.row - area.row, area.width}, ' ', kDesktopAttribute);
@@ -286,9 +306,7 @@ void FillDesktop(CellScreen& screen, const CellRect& area,
 // Repaints one damaged area: from the front-most window that covers all of it (or the
 // bare screen when none does) up to the front, then the open menu, all within the area;
 // an area within the open menu, the menu alone.
-void PaintArea(CellScreen& screen, const CellRect& area,
-               const std::array<const WindowInstance*, capacity::kLoadedWindows>& order,
-               int count, const WindowInstance* active) {
+void PaintArea(CellScreen& screen, const CellRect& area, const WindowStack& stack) {
   screen.SetClip(area);
   const MenuState& menu = Facility().menu;
   const bool menu_shows = menu.owner != nullptr && menu.rect.Overlaps(area);
@@ -296,17 +314,18 @@ void PaintArea(CellScreen& screen, const CellRect& area,
   if (!menu_shows || !menu.rect.Covers(area)) {
     int first = 0;
     bool bare = true;
-    for (int i = count - 1; i >= 0; --i) {
-      if (WindowRect(*order[static_cast<size_t>(i)]).Covers(area)) {
+    for (int i = stack.count - 1; i >= 0; --i) {
+      if (stack.rects[static_cast<size_t>(i)].Covers(area)) {
         first = i;
         bare = false;
         break;
       }
     }
-    if (bare) FillDesktop(screen, area, order, count);
-    for (int i = first; i < count; ++i) {
-      const WindowInstance& window = *order[static_cast<size_t>(i)];
-      if (WindowRect(window).Overlaps(area)) PaintWindow(screen, window, &window == active);
+    if (bare) FillDesktop(screen, area, stack);
+    for (int i = first; i < stack.count; ++i) {
+      const WindowInstance& window = *stack.windows[static_cast<size_t>(i)];
+      const CellRect& rect = stack.rects[static_cast<size_t>(i)];
+      if (rect.Overlaps(area)) PaintWindowAt(screen, window, rect, &window == stack.active);
     }
   }
   if (menu_shows) PaintSystemMenu(screen, menu);
@@ -356,14 +375,11 @@ Covering CoveringControl(const WindowInstance& window, const CellRect& window_in
   return {0, false};
 }
 
-}  // namespace
-
-namespace forms_detail {
-
-void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) {
+// One window whose rectangle is `rect`, whole as far as the screen's clip reaches.
+void PaintWindowAt(CellScreen& screen, const WindowInstance& window, const CellRect& rect,
+                   bool active) {
   const ControlDescription& d = window.Describe(0);
-  const CellRect rect = WindowRect(window);
-  const CellRect window_inside = WindowInside(window);
+  const CellRect window_inside = HasBorder(window) ? rect.Inner() : rect;
   const Covering covering = window.state == WindowState::Minimised
                                 ? Covering{0, false}
                                 : CoveringControl(window, window_inside, screen.Clip());
@@ -384,11 +400,19 @@ void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) 
                                  : own;
     screen.Box(rect, active && double_line ? glyph::kDouble : glyph::kSingle, frame);
     if (screen.Clip().Overlaps({rect.row, rect.column, 1, rect.width})) {
-      PaintTitleLine(screen, window, active);
+      PaintTitleLine(screen, window, rect, active);
     }
   }
   if (window.state == WindowState::Minimised) return;
   PaintControlsFrom(screen, window, window_inside, 1);
+}
+
+}  // namespace
+
+namespace forms_detail {
+
+void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active) {
+  PaintWindowAt(screen, window, WindowRect(window), active);
 }
 
 }  // namespace forms_detail
@@ -433,9 +457,7 @@ void PaintControlsFrom(CellScreen& screen, const WindowInstance& window,
 namespace forms_detail {
 
 void PaintEverything(CellScreen& screen) {
-  std::array<const WindowInstance*, capacity::kLoadedWindows> order{};
-  const int count = VisibleWindowsBackToFront(order);
-  PaintArea(screen, kWholeScreen, order, count, ActiveWindow());
+  PaintArea(screen, kWholeScreen, VisibleWindowStack());
 }
 
 void ShowChanges() {
@@ -445,10 +467,8 @@ void ShowChanges() {
     return;
   }
   if (state.damage.Empty()) return;
-  std::array<const WindowInstance*, capacity::kLoadedWindows> order{};
-  const int count = VisibleWindowsBackToFront(order);
-  const WindowInstance* active = ActiveWindow();
-  for (const CellRect& area : state.damage.Areas()) PaintArea(state.screen, area, order, count, active);
+  const WindowStack stack = VisibleWindowStack();
+  for (const CellRect& area : state.damage.Areas()) PaintArea(state.screen, area, stack);
   state.damage.Clear();
   console::ShowScreen(state.screen.AllCells().data());
 }
