@@ -199,13 +199,15 @@ void PaintListBox(CellScreen& screen, const WindowInstance& window, int control,
   }
 
   // The scroll bar stands in the right border line once the items do not all fit.
-  if (!ShowsScrollBar(*list, inside.height)) return;
+  // A line repainted on its own does not reach it.
   const int bar_column = rect.Right() - 1;
+  const CellRect& clip = screen.Clip();
+  if (!ShowsScrollBar(*list, inside.height) || bar_column < clip.column || bar_column >= clip.Right()) {
+    return;
+  }
   screen.Put(inside.row, bar_column, glyph::kArrowUp, attribute);
   screen.Put(inside.Bottom() - 1, bar_column, glyph::kArrowDown, attribute);
-  for (int i = 0; i < inside.height - 2; ++i) {
-    screen.Put(inside.row + 1 + i, bar_column, glyph::kScrollTrack, attribute);
-  }
+  screen.Fill({inside.row + 1, bar_column, inside.height - 2, 1}, glyph::kScrollTrack, attribute);
   screen.Put(inside.row + 1 + ScrollThumbOffset(*list, inside.height), bar_column,
              glyph::kScrollThumb, attribute);
 }
