@@ -47,6 +47,16 @@ std::string CornerOf(int row, int column) {
   return screen_text::Glyph(screen_text::CharacterAt(sim::ShownScreen(), row, column));
 }
 
+// What is marked for the next painting, an area a string.
+std::vector<std::string> DamagedAreas() {
+  std::vector<std::string> areas;
+  for (const CellRect& area : forms_detail::Facility().damage.Areas()) {
+    areas.push_back(std::to_string(area.row) + "," + std::to_string(area.column) + " " +
+                    std::to_string(area.height) + "x" + std::to_string(area.width));
+  }
+  return areas;
+}
+
 class WindowStackTest : public FormsTest {
  protected:
   void SetUp() override {
@@ -99,29 +109,14 @@ TEST_F(WindowStackTest, ActivationRepaintsTheWindowBehindOnlyWhereItsLookChanges
   ShowWindow(Front, Modality::Modeless);
   // Clicked, the window behind comes to the front: it repaints where Front covered it and
   // its own frame; Front only its frame.
-  forms_detail::FacilityState& state = forms_detail::Facility();
   forms_detail::Activate(*forms_detail::FindInstance(Back));
-  std::vector<std::string> areas;
-  for (const CellRect& area : state.damage.Areas()) {
-    areas.push_back(std::to_string(area.row) + "," + std::to_string(area.column) + " " +
-                    std::to_string(area.height) + "x" + std::to_string(area.width));
-  }
-  EXPECT_EQ(areas, (std::vector<std::string>{"8,30 1x30", "15,30 1x30", "8,30 8x1", "8,59 8x1",
-                                              "8,30 6x14", "2,4 1x40", "13,4 1x40", "2,4 12x1",
-                                              "2,43 12x1"}))
+  EXPECT_EQ(DamagedAreas(),
+            (std::vector<std::string>{"8,30 1x30", "15,30 1x30", "8,30 8x1", "8,59 8x1", "8,30 6x14",
+                                      "2,4 1x40", "13,4 1x40", "2,4 12x1", "2,43 12x1"}))
       << "areas beyond the damage's room would be merged into one";
   forms_detail::ShowChanges();
   EXPECT_EQ(screen_text::AttributeAt(sim::ShownScreen(), 8, 59), 0x30);  // Front's own colours
   EXPECT_EQ(CornerOf(2, 4), "╔");
-}
-
-std::vector<std::string> DamagedAreas() {
-  std::vector<std::string> areas;
-  for (const CellRect& area : forms_detail::Facility().damage.Areas()) {
-    areas.push_back(std::to_string(area.row) + "," + std::to_string(area.column) + " " +
-                    std::to_string(area.height) + "x" + std::to_string(area.width));
-  }
-  return areas;
 }
 
 TEST_F(WindowStackTest, AWindowLeftInFrontAndAFocusMoveRepaintOnlyWhatChanges) {
