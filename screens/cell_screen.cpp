@@ -60,6 +60,10 @@ void CellScreen::Fill(const CellRect& area, uint8_t character, uint8_t attribute
   const int width = std::min(area.Right(), clip_.Right()) - left;
   if (top >= bottom || width <= 0) return;
   const uint16_t word = CellWord(character, attribute);
+  // Whole rows lie one after the other: stored as one run (the desktop around a box).
+  if (width == console::kColumns) {
+    return StoreRow(&cells_[static_cast<size_t>(top * console::kColumns)], (bottom - top) * width, word);
+  }
   for (int r = top; r < bottom; ++r) {
     console::Cell* at = &cells_[static_cast<size_t>(r * console::kColumns + left)];
     if (width == 1) {

@@ -50,6 +50,14 @@ TEST(CellScreen, FillStoresCharacterAndAttributeInsideTheClipOnly) {
   EXPECT_EQ(screen.At(3, 4), (console::Cell{'#', 0x4F}));
   EXPECT_EQ(screen.At(1, 2), (console::Cell{0, 0}));
   EXPECT_EQ(screen.At(2, 5), (console::Cell{0, 0}));
+
+  // Whole rows, stored as one run: exactly the rows the clip holds.
+  screen.SetClip({10, 0, 3, 80});
+  screen.Fill(kWholeScreen, '=', 0x70);
+  EXPECT_EQ(screen.At(10, 0), (console::Cell{'=', 0x70}));
+  EXPECT_EQ(screen.At(12, 79), (console::Cell{'=', 0x70}));
+  EXPECT_EQ(screen.At(9, 79), (console::Cell{0, 0}));
+  EXPECT_EQ(screen.At(13, 0), (console::Cell{0, 0}));
 }
 
 // A box drawn within any clip equals the whole box cut to that clip; corners win over
