@@ -86,27 +86,29 @@ void DamageActiveLook(const WindowInstance& window) {
 void DamageControl(const WindowInstance& window, int control, ControlPart part) {
   if (!window.visible || control < 0 || control >= window.control_count) return;
   if (control == 0) return DamageWindow(window);
-  CellRect rect = ControlRect(window, control);
+  // The container worked out once: the control is placed in it and cut to it.
+  const CellRect container = ContainerInside(window, control);
+  CellRect rect = PlacedIn(container, window.Describe(control));
   if (part == ControlPart::FocusCue) rect = ButtonFocusCueRect(rect);
-  Facility().damage.Add(rect.Intersect(ContainerInside(window, control)));
+  Facility().damage.Add(rect.Intersect(container));
 }
 
 void DamageListItem(const WindowInstance& window, int list_box, int item) {
   const ListItems* list = ListOf(window, list_box);
   if (!window.visible || list == nullptr) return;
-  const CellRect inside = ControlRect(window, list_box).Inner();
+  const CellRect container = ContainerInside(window, list_box);
+  const CellRect inside = PlacedIn(container, window.Describe(list_box)).Inner();
   const int line = item - list->top;
   if (line < 0 || line >= inside.height) return;
-  Facility().damage.Add(CellRect{inside.row + line, inside.column, 1, inside.width}.Intersect(
-      ContainerInside(window, list_box)));
+  Facility().damage.Add(CellRect{inside.row + line, inside.column, 1, inside.width}.Intersect(container));
 }
 
 void DamageScrollBar(const WindowInstance& window, int list_box) {
   if (!window.visible) return;
-  const CellRect rect = ControlRect(window, list_box);
+  const CellRect container = ContainerInside(window, list_box);
+  const CellRect rect = PlacedIn(container, window.Describe(list_box));
   const CellRect inside = rect.Inner();
-  Facility().damage.Add(CellRect{inside.row, rect.Right() - 1, inside.height, 1}.Intersect(
-      ContainerInside(window, list_box)));
+  Facility().damage.Add(CellRect{inside.row, rect.Right() - 1, inside.height, 1}.Intersect(container));
 }
 
 }  // namespace forms_detail

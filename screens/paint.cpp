@@ -387,9 +387,8 @@ void PaintWindowAt(CellScreen& screen, const WindowInstance& window, const CellR
                                 : CoveringControl(window, window_inside, screen.Clip());
   // The clip lies within the window's inside then: no narrowing needed.
   if (covering.alone) {
-    const ControlDescription& c = window.Describe(covering.control);
     return PaintControl(screen, window, covering.control,
-                        {window_inside.row + c.row, window_inside.column + c.column, c.height, c.width});
+                        PlacedIn(window_inside, window.Describe(covering.control)));
   }
   if (covering.control > 0) return PaintControlsFrom(screen, window, window_inside, covering.control);
   const uint8_t own = MakeAttribute(Background(d), d.fore_colour);
@@ -445,7 +444,7 @@ void PaintControlsFrom(CellScreen& screen, const WindowInstance& window,
         continue;
       }
       const CellRect inside = in_window ? window_inside : ContainerInside(window, i);
-      const CellRect rect{inside.row + c.row, inside.column + c.column, c.height, c.width};
+      const CellRect rect = PlacedIn(inside, c);
       if (!in_window && !AllOverlap(rect, inside, clip)) continue;
       if (!IsShown(window, i)) continue;
       const CellScreen::NarrowedClip within(screen, inside);

@@ -40,8 +40,7 @@ CellRect ControlRect(const WindowInstance& window, int control) {
   if (control == 0) return WindowRect(window);
   const ControlDescription& d = window.Describe(control);
   // Most controls stand in the window itself.
-  const CellRect container = d.container == 0 ? WindowInside(window) : ContainerInside(window, control);
-  return {container.row + d.row, container.column + d.column, d.height, d.width};
+  return PlacedIn(d.container == 0 ? WindowInside(window) : ContainerInside(window, control), d);
 }
 
 CellRect SystemMenuBoxRect(const WindowInstance& window) {

@@ -69,6 +69,11 @@ struct WindowInstance {
 
 // Where a window and its controls stand on the screen.
 CellRect WindowRect(const WindowInstance& window);
+// A control's rectangle, placed from the inside of its container (ContainerInside).
+constexpr CellRect PlacedIn(const CellRect& container, const ControlDescription& control) {
+  return {container.row + control.row, container.column + control.column, control.height,
+          control.width};
+}
 CellRect WindowInside(const WindowInstance& window);
 CellRect ControlRect(const WindowInstance& window, int control);
 // The inside of a control's container, which its drawing stays within.
