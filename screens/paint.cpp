@@ -420,9 +420,16 @@ void ShowChanges() {
   std::array<const WindowInstance*, capacity::kLoadedWindows> order{};
   const int count = VisibleWindowsBackToFront(order);
   const WindowInstance* active = ActiveWindow();
-  for (const CellRect& area : state.damage.Areas()) PaintArea(state.screen, area, order, count, active);
+  int first_row = console::kRows;
+  int end_row = 0;
+  for (const CellRect& area : state.damage.Areas()) {
+    PaintArea(state.screen, area, order, count, active);
+    first_row = std::min(first_row, area.row);
+    end_row = std::max(end_row, area.Bottom());
+  }
   state.damage.Clear();
-  console::ShowScreen(state.screen.AllCells().data());
+  // Only the damaged rows can have changed: the console compares no others.
+  console::ShowScreen(state.screen.AllCells().data(), first_row, end_row);
 }
 
 }  // namespace forms_detail

@@ -10,7 +10,7 @@
 
 // For a routine that has pushed ESI and EDI (4 + 8 bytes above the return address):
 // ES = segment and, from the pair of cells that holds `from`, SI = cells + its offset,
-// DI = its offset and CX = the pairs from there to the end.
+// DI = its offset and CX = the pairs from there to `end` (even).
 .macro LOAD_PAIRS
         pushl   %esi
         pushl   %edi
@@ -18,7 +18,7 @@
         movw    16(%esp), %es           // segment
         movl    20(%esp), %edi          // from
         and     $~1, %di
-        mov     $CELLS, %cx
+        movl    24(%esp), %ecx          // end
         sub     %di, %cx
         shr     $1, %cx
         shl     $1, %di
@@ -34,7 +34,7 @@
         retl
 .endm
 
-// int VideoFirstDifference(const Cell* cells, uint16_t segment, int from)
+// int VideoFirstDifference(const Cell* cells, uint16_t segment, int from, int end)
         .globl  VideoFirstDifference
 VideoFirstDifference:
         LOAD_PAIRS
@@ -51,10 +51,10 @@ VideoFirstDifference:
         shr     $1, %eax
         RETURN
 .Lnone:
-        mov     $CELLS, %eax
+        movl    24(%esp), %eax          // end
         RETURN
 
-// int VideoRunEnd(const Cell* cells, uint16_t segment, int from)
+// int VideoRunEnd(const Cell* cells, uint16_t segment, int from, int end)
 // The first pair of cells at or after `from`'s own pair that text memory holds already.
         .globl  VideoRunEnd
 VideoRunEnd:
