@@ -137,7 +137,7 @@ void Open() {
 void TakeScreen() {
   if (screen_taken) return;
   screen_taken = true;
-  const real_mode::Registers cursor = Video(kGetCursor);
+  const dos::CallRegisters cursor = Video(kGetCursor);
   found.cursor_position = cursor.dx;
   VideoRead(dos_screen, TextSegment());
   dos::HideCursor();
