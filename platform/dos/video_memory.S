@@ -3,7 +3,8 @@
 // leaves DS and ES as it found them, both the data segment. Offsets stay below 64 KB, so
 // the string instructions use SI, DI and CX. Cells are compared and moved two at a time
 // (80x25 is an even number of them); a run of changed cells may therefore take in one
-// unchanged cell at either end, which writes what is already there.
+// unchanged cell at either end, and short gaps between changes, which writes what is
+// already there.
         .code16
         .text
         .set    CELLS, 80 * 25
@@ -55,13 +56,29 @@ VideoFirstDifference:
         RETURN
 
 // int VideoRunEnd(const Cell* cells, uint16_t segment, int from, int end)
-// The first pair of cells at or after `from`'s own pair that text memory holds already.
+// The first pair of cells at or after `from`'s own pair that text memory holds already,
+// and the GAP_PAIRS after it as well: a shorter gap between changes is taken into the
+// run, since writing its cells again costs less than the calls of a run of their own.
+        .set    GAP_PAIRS, 32
         .globl  VideoRunEnd
 VideoRunEnd:
         LOAD_PAIRS
+.Lrun:
         jcxz    .Lnone
-        repne cmpsl
+        repne cmpsl                     // past the next pair that text memory holds
         jne     .Lnone
+        mov     %di, %dx                // just past that pair
+        mov     %cx, %ax                // the pairs after it
+        cmp     $GAP_PAIRS, %cx
+        jbe     1f
+        mov     $GAP_PAIRS, %cx
+1:      sub     %cx, %ax                // the pairs past the gap looked at
+        repe cmpsl                      // with no pairs left, ZF is still set by the sub
+        je      .Lgap
+        add     %ax, %cx                // a change in the gap: the run goes on past it
+        jmp     .Lrun
+.Lgap:
+        mov     %dx, %di
         sub     $4, %di
         jmp     .Lat_di
 

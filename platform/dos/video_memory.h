@@ -16,9 +16,10 @@ extern "C" {
 // none does.
 [[gnu::regparm(0)]] int VideoFirstDifference(const console::Cell* cells, uint16_t segment, int from,
                                              int end);
-// The first pair of cells, from the one that holds `from` on, that text memory holds
-// already: the even cell where a run of changes ends (`end` where it reaches it). A run
-// may thus take in one unchanged cell at its end.
+// The even cell where a run of changes that starts in the pair holding `from` ends: the
+// first pair text memory holds already that begins 32 such pairs in a row (`end` where
+// the run reaches it). A run thus takes in shorter gaps of unchanged cells, and one
+// unchanged cell at either end.
 [[gnu::regparm(0)]] int VideoRunEnd(const console::Cell* cells, uint16_t segment, int from, int end);
 // cells[from] to cells[from + count - 1] into text memory at the same places.
 [[gnu::regparm(0)]] void VideoWrite(const console::Cell* cells, uint16_t segment, int from, int count);
