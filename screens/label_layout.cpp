@@ -58,6 +58,12 @@ void VisitLabelLines(std::string_view text, int width, int height, LabelAlignmen
     access_pending = false;
   };
 
+  if (height > 0 && !text.empty() && text.size() <= static_cast<size_t>(width) &&
+      IsPlainText(text)) {
+    // The common label: one line, the text as it stands.
+    std::copy(text.begin(), text.end(), open.line.chars.begin());
+    return emit(static_cast<int>(text.size()));
+  }
   size_t at = 0;
   while (at < text.size() && emitted < height) {
     const char c = text[at];

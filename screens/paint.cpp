@@ -128,8 +128,10 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
     uint8_t attribute, access;
     int rows_drawn;
   } drawing{screen, rect, attribute, access, 0};
+  // Laid out no further than the last row the clip reaches: the lines below would not show.
   VisitLabelLines(
-      window.controls[static_cast<size_t>(control)].text, d.width, d.height, d.alignment,
+      window.controls[static_cast<size_t>(control)].text, d.width,
+      std::min<int>(d.height, screen.Clip().Bottom() - rect.row), d.alignment,
       [](const LabelLine& line, int index, void* context) {
         Drawing& to = *static_cast<Drawing*>(context);
         const int row = to.rect.row + index;
