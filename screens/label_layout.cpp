@@ -139,6 +139,7 @@ ShownCaption ShowCaption(std::string_view text) {
 }
 
 int CaptionLength(std::string_view text) {
+  if (IsPlainText(text)) return static_cast<int>(std::min<size_t>(text.size(), console::kColumns));
   int length = 0;
   VisitCaption(text, [&](char, bool) { ++length; });
   return length;

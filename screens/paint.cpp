@@ -42,6 +42,10 @@ uint8_t TextColour(const WindowInstance& window, int control) {
 // on the same back (or, with `mark_access_key` off, as the rest).
 void WriteCaption(CellScreen& screen, int row, int column, std::string_view text,
                   uint8_t attribute, bool mark_access_key = true) {
+  if (IsPlainText(text)) {
+    return screen.Write(row, column, {text.data(), std::min<size_t>(text.size(), console::kColumns)},
+                        attribute);
+  }
   // Written as one text, clipped once; then the access key over it.
   const ShownCaption shown = ShowCaption(text);
   screen.Write(row, column, shown.Text(), attribute);
