@@ -58,13 +58,37 @@ void VisitLabelLines(std::string_view text, int width, int height, LabelAlignmen
     access_pending = false;
   };
 
-  if (height > 0 && !text.empty() && text.size() <= static_cast<size_t>(width) &&
-      IsPlainText(text)) {
-    // The common label: one line, the text as it stands.
-    std::copy(text.begin(), text.end(), open.line.chars.begin());
-    return emit(static_cast<int>(text.size()));
-  }
   size_t at = 0;
+  if (IsPlainText(text)) {
+    // Most labels: no access key, line end or tab. Each line is found from the character
+    // just past the width, not built character by character; the same rules as below.
+    const auto full = static_cast<size_t>(width);
+    while (at < text.size() && emitted < height) {
+      size_t length = text.size() - at;  // the rest fits
+      size_t resume = text.size();
+      if (length > full) {
+        length = full;  // full up to a blank, which goes with the line
+        resume = at + full + 1;
+        if (text[at + full] != ' ') {
+          size_t blank = full;  // just past the line's last blank
+          while (blank > 0 && text[at + blank - 1] != ' ') --blank;
+          if (blank > 0) {
+            length = blank;
+            resume = at + blank;
+          } else {
+            // A word wider than the label: cut, the rest of it dropped with its blank.
+            resume = at + full;
+            while (resume < text.size() && text[resume] != ' ') ++resume;
+            if (resume < text.size()) ++resume;
+          }
+        }
+      }
+      std::copy_n(text.data() + at, length, open.line.chars.begin());
+      emit(static_cast<int>(length));
+      at = resume;
+    }
+    return;
+  }
   while (at < text.size() && emitted < height) {
     const char c = text[at];
     if (IsLineEnd(c)) {
