@@ -169,13 +169,17 @@ int CaptionLength(std::string_view text) {
   return length;
 }
 
-// Read up to the marked letter only: Alt+letter asks every control of the window.
+// Read up to the marked letter only: Alt+letter asks every control of the window. Only
+// the first screen row of shown characters counts, and "&&" shows one.
 char AccessKeyOf(std::string_view text) {
-  int shown = 0;
-  for (size_t at = 0; at < text.size() && shown < console::kColumns; ++at, ++shown) {
+  size_t end = std::min<size_t>(text.size(), console::kColumns);
+  for (size_t at = 0; at < end; ++at) {
     if (text[at] != '&') continue;
     if (++at == text.size()) return 0;
-    if (text[at] == '&') continue;  // "&&" shows one "&"
+    if (text[at] == '&') {
+      end = std::min(text.size(), end + 1);
+      continue;
+    }
     return IsLineEnd(text[at]) ? ' ' : text[at];
   }
   return 0;
