@@ -6,6 +6,7 @@ namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsAboveCr(char c) { return static_cast<unsigned char>(c) > '\r'; }
 
 // A part of the text, unchecked: the callers stay within it.
 std::string_view Slice(std::string_view text, size_t start, size_t length) {
@@ -14,13 +15,18 @@ std::string_view Slice(std::string_view text, size_t start, size_t length) {
 
 // Calls `take(line)` for each line of the text as its line breaks give them: CR, LF or
 // CR LF end a line, so two breaks in a row give an empty line. Most characters lie above
-// CR, so one compare passes them.
+// CR, so one compare passes each.
 template <typename Take>
 void ForEachTextLine(std::string_view text, Take take) {
   const char* start = text.data();
   const char* const end = start + text.size();
   for (const char* at = start; at != end; ++at) {
-    if (static_cast<unsigned char>(*at) > '\r' || !IsLineEnd(*at)) continue;
+    // Line ends are rare: four characters at a time pass on to the next four.
+    while (end - at > 4 && IsAboveCr(at[0]) && IsAboveCr(at[1]) && IsAboveCr(at[2]) &&
+           IsAboveCr(at[3])) {
+      at += 4;
+    }
+    if (IsAboveCr(*at) || !IsLineEnd(*at)) continue;
     take(std::string_view(start, static_cast<size_t>(at - start)));
     if (*at == '\r' && at + 1 != end && at[1] == '\n') ++at;
     start = at + 1;
