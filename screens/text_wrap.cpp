@@ -21,10 +21,11 @@ void ForEachTextLine(std::string_view text, Take take) {
   const char* start = text.data();
   const char* const end = start + text.size();
   for (const char* at = start; at != end; ++at) {
-    // Line ends are rare: four characters at a time pass on to the next four.
-    while (end - at > 4 && IsAboveCr(at[0]) && IsAboveCr(at[1]) && IsAboveCr(at[2]) &&
-           IsAboveCr(at[3])) {
-      at += 4;
+    // Line ends are rare: eight characters at a time pass on to the next eight.
+    while (end - at > 8 && IsAboveCr(at[0]) && IsAboveCr(at[1]) && IsAboveCr(at[2]) &&
+           IsAboveCr(at[3]) && IsAboveCr(at[4]) && IsAboveCr(at[5]) && IsAboveCr(at[6]) &&
+           IsAboveCr(at[7])) {
+      at += 8;
     }
     if (IsAboveCr(*at) || !IsLineEnd(*at)) continue;
     take(std::string_view(start, static_cast<size_t>(at - start)));
