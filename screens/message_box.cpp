@@ -22,8 +22,6 @@ void OkClick(int16_t& /*cancel*/) { UnloadWindow(Facility().message_box.window);
 
 constexpr EventBinding kBoxBindings[] = {{kOkButton, EventNumber::Click, OkClick}};
 
-uint8_t Cell8(int value) { return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value); }
-
 // The box as a window of three controls: the window, its text area and "OK", whose
 // places and texts are filled in for each box.
 constexpr std::array<ControlDescription, 3> kBoxControls = {{
@@ -39,12 +37,13 @@ constexpr std::array<ControlDescription, 3> kBoxControls = {{
 }};
 
 // Places a control at `rect`, counted from `origin` (the screen's or the box inside's
-// top-left cell).
+// top-left cell). The layout keeps every part of the box on the screen, inside its frame,
+// so each figure fits a cell count.
 void Place(ControlDescription& control, const CellRect& rect, const CellRect& origin) {
-  control.row = Cell8(rect.row - origin.row);
-  control.column = Cell8(rect.column - origin.column);
-  control.height = Cell8(rect.height);
-  control.width = Cell8(rect.width);
+  control.row = static_cast<uint8_t>(rect.row - origin.row);
+  control.column = static_cast<uint8_t>(rect.column - origin.column);
+  control.height = static_cast<uint8_t>(rect.height);
+  control.width = static_cast<uint8_t>(rect.width);
 }
 
 // The box laid out for this text and title, its text area and "OK" placed inside the
