@@ -6,15 +6,14 @@ namespace {
 
 // Digits of a magnitude, most significant first, no leading zeros.
 NumberText Digits(uint32_t magnitude) {
-  char reversed[10];
-  int count = 0;
+  char digits[10];
+  char* const end = digits + sizeof digits;
+  char* first = end;
   do {
-    reversed[count++] = static_cast<char>('0' + magnitude % 10);
+    *--first = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  NumberText text;
-  while (count > 0) text.Append(reversed[--count]);
-  return text;
+  return NumberText(std::string_view(first, static_cast<size_t>(end - first)));
 }
 
 uint32_t Magnitude(int32_t value) {
@@ -36,25 +35,23 @@ FixedText<24> VersionText(int16_t major, int16_t minor) {
 ModeLineText ModeLine(uint16_t mode_number, uint16_t x_resolution, uint16_t y_resolution,
                       HiColourDepth depth) {
   constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-  FixedText<5> mode_text;
-  bool leading = true;
-  for (int shift = 12; shift >= 0; shift -= 4) {
-    const unsigned digit = (mode_number >> shift) & 0xFu;
-    if (leading && digit == 0 && shift != 0) continue;
-    leading = false;
-    mode_text.Append(kHexDigits[digit]);
-  }
-  mode_text.Append('h');
+  // The number in hex without leading zeros, then "h", in the last places of five.
+  char number[5];
+  number[4] = 'h';
+  int first = 4;
+  unsigned rest = mode_number;
+  do {
+    number[--first] = kHexDigits[rest & 0xFu];
+    rest >>= 4;
+  } while (rest != 0);
 
+  // Whole pieces appended, not characters: a list holds a hundred of these. A number
+  // shorter than four digits comes after "Mode " and a blank for each digit it lacks.
   ModeLineText line;
-  if (mode_text.size() < 5) {
-    line.Append("Mode ");
-    for (size_t i = mode_text.size(); i < 5; ++i) line.Append(' ');
-  }
-  line.Append(mode_text);
-
+  if (first > 0) line.Append(std::string_view("Mode    ", static_cast<size_t>(5 + first)));
+  line.Append(std::string_view(number + first, static_cast<size_t>(5 - first)));
   const NumberText x_text = IntText(static_cast<int16_t>(x_resolution));
-  for (size_t i = x_text.size(); i < 4; ++i) line.Append(' ');
+  if (x_text.size() < 4) line.Append(std::string_view("   ", 4 - x_text.size()));
   line.Append(x_text).Append(" x ").Append(IntText(static_cast<int16_t>(y_resolution)));
   // Deliberately "65,535", not 65,536: support reads the report's mode lines as they are.
   line.Append(depth == HiColourDepth::Bits15 ? " 32,768 Colors, 15 Bit Per Pixel"

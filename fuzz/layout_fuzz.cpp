@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "fuzz/fuzz_input.h"
@@ -35,6 +36,19 @@ void CheckLabelLayout(fuzz::Input& in) {
     FUZZ_CHECK(line.column + line.length <= shown_width);
     FUZZ_CHECK(line.access_key_at == kNoAccessKey || line.access_key_at < line.length);
     for (char c : line.Text()) FUZZ_CHECK(!IsLineEnd(c));
+  }
+
+  if (IsPlainText(text)) {
+    // The plain texts' own layout gives what the general one does; a trailing "&" marks
+    // nothing and sends the text through the general one.
+    const std::string marked = std::string(text) + "&";
+    const LabelLayout general = LayOutLabel(marked, width, height, alignment);
+    FUZZ_CHECK(general.line_count == layout.line_count);
+    for (int i = 0; i < layout.line_count; ++i) {
+      const LabelLine& a = layout.lines[static_cast<size_t>(i)];
+      const LabelLine& b = general.lines[static_cast<size_t>(i)];
+      FUZZ_CHECK(a.Text() == b.Text() && a.column == b.column && a.access_key_at == b.access_key_at);
+    }
   }
 
   const ShownCaption caption = ShowCaption(text);

@@ -88,9 +88,10 @@ void Open();
 void TakeScreen();
 void ReleaseScreen();
 
-// Shows the 80x25 cells, row after row. Only cells that changed since the last call
-// need to reach the device.
-void ShowScreen(const Cell* cells);
+// Shows the 80x25 cells, row after row. Only the rows from `first_row` up to (not
+// including) `end_row` can differ from what the last call showed, and only cells that
+// changed need to reach the device; the rows outside them are left as they are.
+void ShowScreen(const Cell* cells, int first_row, int end_row);
 
 // Where the text cursor rests while the program waits for input: on the screen cell
 // (row, column) of the control that has the keyboard focus, so that the focus shows even

@@ -333,8 +333,9 @@ void AddListItem(const WindowDescription& window, uint8_t list_box, std::string_
   const int thumb_before = ScrollThumbOffset(*list, lines);
   list->items[static_cast<size_t>(list->count++)].Assign(text);
   // The new item's line, when the view reaches it, and the scroll bar when it appears or
-  // its thumb moves: an item added below the view changes nothing on the screen.
-  DamageListItem(*instance, list_box, list->count - 1);
+  // its thumb moves: an item added below the view changes nothing on the screen, and
+  // most of the list's items are added there.
+  if (list->count - 1 - list->top < lines) DamageListItem(*instance, list_box, list->count - 1);
   if (ShowsScrollBar(*list, lines) != bar_before || ScrollThumbOffset(*list, lines) != thumb_before) {
     DamageScrollBar(*instance, list_box);
   }

@@ -59,6 +59,36 @@ void VisitLabelLines(std::string_view text, int width, int height, LabelAlignmen
   };
 
   size_t at = 0;
+  if (IsPlainText(text)) {
+    // Most labels: no access key, line end or tab. Each line is found from the character
+    // just past the width, not built character by character; the same rules as below.
+    const auto full = static_cast<size_t>(width);
+    while (at < text.size() && emitted < height) {
+      size_t length = text.size() - at;  // the rest fits
+      size_t resume = text.size();
+      if (length > full) {
+        length = full;  // full up to a blank, which goes with the line
+        resume = at + full + 1;
+        if (text[at + full] != ' ') {
+          size_t blank = full;  // just past the line's last blank
+          while (blank > 0 && text[at + blank - 1] != ' ') --blank;
+          if (blank > 0) {
+            length = blank;
+            resume = at + blank;
+          } else {
+            // A word wider than the label: cut, the rest of it dropped with its blank.
+            resume = at + full;
+            while (resume < text.size() && text[resume] != ' ') ++resume;
+            if (resume < text.size()) ++resume;
+          }
+        }
+      }
+      std::copy_n(text.data() + at, length, open.line.chars.begin());
+      emit(static_cast<int>(length));
+      at = resume;
+    }
+    return;
+  }
   while (at < text.size() && emitted < height) {
     const char c = text[at];
     if (IsLineEnd(c)) {
@@ -133,18 +163,23 @@ ShownCaption ShowCaption(std::string_view text) {
 }
 
 int CaptionLength(std::string_view text) {
+  if (IsPlainText(text)) return static_cast<int>(std::min<size_t>(text.size(), console::kColumns));
   int length = 0;
   VisitCaption(text, [&](char, bool) { ++length; });
   return length;
 }
 
-// Read up to the marked letter only: Alt+letter asks every control of the window.
+// Read up to the marked letter only: Alt+letter asks every control of the window. Only
+// the first screen row of shown characters counts, and "&&" shows one.
 char AccessKeyOf(std::string_view text) {
-  int shown = 0;
-  for (size_t at = 0; at < text.size() && shown < console::kColumns; ++at, ++shown) {
+  size_t end = std::min<size_t>(text.size(), console::kColumns);
+  for (size_t at = 0; at < end; ++at) {
     if (text[at] != '&') continue;
     if (++at == text.size()) return 0;
-    if (text[at] == '&') continue;  // "&&" shows one "&"
+    if (text[at] == '&') {
+      end = std::min(text.size(), end + 1);
+      continue;
+    }
     return IsLineEnd(text[at]) ? ' ' : text[at];
   }
   return 0;

@@ -22,31 +22,42 @@ void OkClick(int16_t& /*cancel*/) { UnloadWindow(Facility().message_box.window);
 
 constexpr EventBinding kBoxBindings[] = {{kOkButton, EventNumber::Click, OkClick}};
 
-uint8_t Cell8(int value) { return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value); }
+// The box as a window of three controls: the window, its text area and "OK", whose
+// places and texts are filled in for each box.
+constexpr std::array<ControlDescription, 3> kBoxControls = {{
+    {.kind = ControlKind::Window, .back_colour = kBoxBack, .fore_colour = kBoxFore,
+     .flags = kVisible | kEnabled | kSystemMenuBox, .name = "MessageBox",
+     .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
+    {.kind = ControlKind::MessageText, .back_colour = kBoxBack, .fore_colour = kBoxFore,
+     .flags = kVisible | kEnabled, .name = "Text"},
+    {.kind = ControlKind::PushButton, .height = message_box_layout::kButtonHeight,
+     .width = message_box_layout::kButtonWidth, .back_colour = kBoxBack,
+     .flags = kVisible | kEnabled | kTabStop | kEnterButton | kEscButton, .name = "OK",
+     .text = "OK"},
+}};
 
-// The box as a window of three controls, laid out for this text and title: the window,
-// its text area and "OK", placed inside the window's frame.
-std::array<ControlDescription, 3> DescribeBox(const MessageBoxGeometry& geometry,
-                                              std::string_view text, std::string_view title) {
+// Places a control at `rect`, counted from `origin` (the screen's or the box inside's
+// top-left cell). The layout keeps every part of the box on the screen, inside its frame,
+// so each figure fits a cell count.
+void Place(ControlDescription& control, const CellRect& rect, const CellRect& origin) {
+  control.row = static_cast<uint8_t>(rect.row - origin.row);
+  control.column = static_cast<uint8_t>(rect.column - origin.column);
+  control.height = static_cast<uint8_t>(rect.height);
+  control.width = static_cast<uint8_t>(rect.width);
+}
+
+// The box laid out for this text and title, its text area and "OK" placed inside the
+// window's frame.
+void DescribeBox(std::array<ControlDescription, 3>& controls, std::string_view text,
+                 std::string_view title) {
+  const MessageBoxGeometry geometry = LayOutMessageBox(text, title);
   const CellRect inside = geometry.box.Inner();
-  return {{
-      {.kind = ControlKind::Window, .row = Cell8(geometry.box.row),
-       .column = Cell8(geometry.box.column), .height = Cell8(geometry.box.height),
-       .width = Cell8(geometry.box.width), .back_colour = kBoxBack, .fore_colour = kBoxFore,
-       .flags = kVisible | kEnabled | kSystemMenuBox, .name = "MessageBox", .text = title,
-       .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
-      {.kind = ControlKind::MessageText, .row = Cell8(geometry.text_area.row - inside.row),
-       .column = Cell8(geometry.text_area.column - inside.column),
-       .height = Cell8(geometry.text_area.height), .width = Cell8(geometry.text_area.width),
-       .back_colour = kBoxBack, .fore_colour = kBoxFore, .flags = kVisible | kEnabled,
-       .name = "Text", .text = text},
-      {.kind = ControlKind::PushButton, .row = Cell8(geometry.button.row - inside.row),
-       .column = Cell8(geometry.button.column - inside.column),
-       .height = message_box_layout::kButtonHeight, .width = message_box_layout::kButtonWidth,
-       .back_colour = kBoxBack,
-       .flags = kVisible | kEnabled | kTabStop | kEnterButton | kEscButton, .name = "OK",
-       .text = "OK"},
-  }};
+  controls = kBoxControls;
+  Place(controls[0], geometry.box, {});
+  controls[0].text = title;
+  Place(controls[1], geometry.text_area, inside);
+  controls[1].text = text;
+  Place(controls[2], geometry.button, inside);
 }
 
 }  // namespace
@@ -59,7 +70,7 @@ int16_t ShowMessageBox(std::string_view text, MessageBoxStyle /*style*/, std::st
   // The box is shown and closed within this call, so it can show the caller's own texts.
   text = {text.data(), std::min(text.size(), capacity::kMessageText)};
   title = {title.data(), std::min(title.size(), capacity::kControlText)};
-  box.controls = DescribeBox(LayOutMessageBox(text, title), text, title);
+  DescribeBox(box.controls, text, title);
   box.window = {box.controls, kBoxBindings};
   ShowWindow(box.window, Modality::Modal);
   box.open = false;

@@ -8,11 +8,13 @@ MessageBoxGeometry LayOutMessageBox(std::string_view text, std::string_view titl
   using namespace message_box_layout;
   MessageBoxGeometry geometry;
 
+  // One pass over the text: a text area narrower than the widest line is the widest area,
+  // and one at least as wide breaks no line, so the lines wrapped at the widest are those
+  // of the area chosen.
+  const WrappedText wrapped = WrapText(text, kMaxTextWidth);
   const int title_width = title.empty() ? 0 : static_cast<int>(title.size()) + 2;
-  geometry.text_width = std::clamp(std::max({WidestLine(text), title_width, kMinTextWidth}),
+  geometry.text_width = std::clamp(std::max({wrapped.widest_line, title_width, kMinTextWidth}),
                                    kMinTextWidth, kMaxTextWidth);
-
-  const WrappedText wrapped = WrapText(text, geometry.text_width);
   geometry.line_count = wrapped.line_count;
   geometry.lines = wrapped.lines;
   geometry.text_height = geometry.line_count;

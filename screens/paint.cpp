@@ -42,6 +42,10 @@ uint8_t TextColour(const WindowInstance& window, int control) {
 // on the same back (or, with `mark_access_key` off, as the rest).
 void WriteCaption(CellScreen& screen, int row, int column, std::string_view text,
                   uint8_t attribute, bool mark_access_key = true) {
+  if (IsPlainText(text)) {
+    return screen.Write(row, column, {text.data(), std::min<size_t>(text.size(), console::kColumns)},
+                        attribute);
+  }
   // Written as one text, clipped once; then the access key over it.
   const ShownCaption shown = ShowCaption(text);
   screen.Write(row, column, shown.Text(), attribute);
@@ -128,8 +132,10 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
     uint8_t attribute, access;
     int rows_drawn;
   } drawing{screen, rect, attribute, access, 0};
+  // Laid out no further than the last row the clip reaches: the lines below would not show.
   VisitLabelLines(
-      window.controls[static_cast<size_t>(control)].text, d.width, d.height, d.alignment,
+      window.controls[static_cast<size_t>(control)].text, d.width,
+      std::min<int>(d.height, screen.Clip().Bottom() - rect.row), d.alignment,
       [](const LabelLine& line, int index, void* context) {
         Drawing& to = *static_cast<Drawing*>(context);
         const int row = to.rect.row + index;
@@ -469,9 +475,16 @@ void ShowChanges() {
   }
   if (state.damage.Empty()) return;
   const WindowStack stack = VisibleWindowStack();
-  for (const CellRect& area : state.damage.Areas()) PaintArea(state.screen, area, stack);
+  int first_row = console::kRows;
+  int end_row = 0;
+  for (const CellRect& area : state.damage.Areas()) {
+    PaintArea(state.screen, area, stack);
+    first_row = std::min(first_row, area.row);
+    end_row = std::max(end_row, area.Bottom());
+  }
   state.damage.Clear();
-  console::ShowScreen(state.screen.AllCells().data());
+  // Only the damaged rows can have changed: the console compares no others.
+  console::ShowScreen(state.screen.AllCells().data(), first_row, end_row);
 }
 
 }  // namespace forms_detail

@@ -6,6 +6,7 @@ namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsAboveCr(char c) { return static_cast<unsigned char>(c) > '\r'; }
 
 // A part of the text, unchecked: the callers stay within it.
 std::string_view Slice(std::string_view text, size_t start, size_t length) {
@@ -13,21 +14,25 @@ std::string_view Slice(std::string_view text, size_t start, size_t length) {
 }
 
 // Calls `take(line)` for each line of the text as its line breaks give them: CR, LF or
-// CR LF end a line, so two breaks in a row give an empty line.
+// CR LF end a line, so two breaks in a row give an empty line. Most characters lie above
+// CR, so one compare passes each.
 template <typename Take>
 void ForEachTextLine(std::string_view text, Take take) {
-  size_t start = 0;
-  size_t at = 0;
-  while (at < text.size()) {
-    if (!IsLineEnd(text[at])) {
-      ++at;
-      continue;
+  const char* start = text.data();
+  const char* const end = start + text.size();
+  for (const char* at = start; at != end; ++at) {
+    // Line ends are rare: eight characters at a time pass on to the next eight.
+    while (end - at > 8 && IsAboveCr(at[0]) && IsAboveCr(at[1]) && IsAboveCr(at[2]) &&
+           IsAboveCr(at[3]) && IsAboveCr(at[4]) && IsAboveCr(at[5]) && IsAboveCr(at[6]) &&
+           IsAboveCr(at[7])) {
+      at += 8;
     }
-    take(Slice(text, start, at - start));
-    at += (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ? 2 : 1;
-    start = at;
+    if (IsAboveCr(*at) || !IsLineEnd(*at)) continue;
+    take(std::string_view(start, static_cast<size_t>(at - start)));
+    if (*at == '\r' && at + 1 != end && at[1] == '\n') ++at;
+    start = at + 1;
   }
-  if (start < text.size()) take(Slice(text, start, text.size() - start));
+  if (start != end) take(std::string_view(start, static_cast<size_t>(end - start)));
 }
 
 // Calls `take(piece)` for each piece a line wraps into at `width`: broken after the
@@ -67,23 +72,10 @@ WrappedText WrapText(std::string_view text, int width) {
   WrappedText wrapped;
   if (width <= 0) return wrapped;
   ForEachTextLine(text, [&](std::string_view line) {
+    wrapped.widest_line = std::max(wrapped.widest_line, static_cast<int>(line.size()));
     ForEachWrappedPiece(line, width, [&](std::string_view piece) {
       if (wrapped.line_count < kMaxWrappedLines) wrapped.lines[static_cast<size_t>(wrapped.line_count++)] = piece;
     });
   });
   return wrapped;
-}
-
-// A line is a run of characters between line ends, however the breaks pair up.
-int WidestLine(std::string_view text) {
-  int widest = 0;
-  int run = 0;
-  for (const char c : text) {
-    if (IsLineEnd(c)) {
-      run = 0;
-    } else if (++run > widest) {
-      widest = run;
-    }
-  }
-  return widest;
 }

@@ -12,12 +12,10 @@ constexpr int kMaxWrappedLines = console::kRows - 7;  // 18: a message box's mos
 
 struct WrappedText {
   int line_count = 0;
+  int widest_line = 0;  // the longest line as the line breaks alone give them, all counted
   // Parts of the text; a wrapped line's break blank left out.
   std::array<std::string_view, kMaxWrappedLines> lines{};
 };
 
 // The lines past kMaxWrappedLines are left out.
 WrappedText WrapText(std::string_view text, int width);
-
-// The longest line as the line breaks alone give them.
-int WidestLine(std::string_view text);

@@ -1,15 +1,13 @@
 #include "platform/dos/bios_call.h"
 
+// calls.S; its arguments come on the stack.
+extern "C" [[gnu::regparm(0)]] void BiosCall(dos::CallRegisters* regs, uint32_t number);
+
 namespace dos {
 
-real_mode::Registers Call(uint8_t number, uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
-  real_mode::Registers regs{};
-  regs.ax = ax;
-  regs.bx = bx;
-  regs.cx = cx;
-  regs.dx = dx;
-  regs.flags = kInterruptsOn;
-  real_mode::Interrupt(number, regs);
+CallRegisters Call(uint8_t number, uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
+  CallRegisters regs{ax, bx, cx, dx, 0};
+  BiosCall(&regs, number);
   return regs;
 }
 

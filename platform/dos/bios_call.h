@@ -3,15 +3,18 @@
 // for the BIOS and DOS.
 #include <cstdint>
 
-#include "platform/real_mode.h"
-
 namespace dos {
 
 constexpr uint16_t kInterruptsOn = 0x0200;
 constexpr uint16_t kZeroFlag = 0x0040;
 
-// Out of line: the register block it fills is larger than a call, and many places use it.
-real_mode::Registers Call(uint8_t number, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
-                          uint16_t dx = 0);
+// What such a function takes and gives back: AX to DX, and the flags it returns.
+struct CallRegisters {
+  uint16_t ax, bx, cx, dx, flags;
+};
+
+// For the functions that need no other register: the rest are kept as they are, and the
+// call is far shorter than a full real_mode::Interrupt. Out of line: many places use it.
+CallRegisters Call(uint8_t number, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0);
 
 }  // namespace dos

@@ -59,10 +59,13 @@ uint16_t CodeSegment() {
   return segment;
 }
 
-real_mode::Registers Dos(uint16_t ax, uint16_t dx = 0) { return Call(kDos, ax, 0, 0, dx); }
+CallRegisters Dos(uint16_t ax, uint16_t dx = 0) { return Call(kDos, ax, 0, 0, dx); }
 
 real_mode::FarAddress GetVector(uint8_t number) {
-  const real_mode::Registers regs = Dos(static_cast<uint16_t>(kGetVector | number));
+  real_mode::Registers regs{};  // the vector comes back in ES:BX
+  regs.ax = static_cast<uint16_t>(kGetVector | number);
+  regs.flags = kInterruptsOn;
+  real_mode::Interrupt(kDos, regs);
   return {regs.es, regs.bx};
 }
 

@@ -1,8 +1,9 @@
-// Software interrupts and far calls with a full register set, for real_mode.cpp.
-// Both routines follow the compiler's 32-bit calling convention (arguments on the stack,
-// EBX, ESI, EDI and EBP kept) and give back the caller's flags, DS and ES. Every register
-// is loaded exactly as the block holds it: what a field's value means (a mask on the
-// flags, a stand-in for our own segment) is the caller's business, not this file's.
+// Software interrupts and far calls with a full register set, for real_mode.cpp, and a
+// short interrupt call for bios_call.cpp. The routines follow the compiler's 32-bit
+// calling convention (arguments on the stack, EBX, ESI, EDI and EBP kept) and give back
+// the caller's flags, DS and ES. Every register is loaded exactly as the block holds it:
+// what a field's value means (a mask on the flags, a stand-in for our own segment) is the
+// caller's business, not this file's.
 #include "platform/dos/register_offsets.h"
 
         .code16
@@ -116,6 +117,48 @@ DosFarCall:
         popl    %esi
         popl    %ebx
         popl    %ebp
+        retl
+
+// void BiosCall(dos::CallRegisters* regs, uint32_t number)
+// The short way for the BIOS and DOS functions that take and give back AX to DX alone:
+// those four go in, those four and the flags come back, and every other register, DS,
+// ES and the caller's flags are kept. The interrupt runs with interrupts on and every
+// other flag clear. The number is patched in as for DosInterrupt.
+        .globl  BiosCall
+BiosCall:
+        pushal                          // 32 bytes
+        pushfl
+        push    %ds
+        push    %es
+        movb    48(%esp), %al           // number (40 bytes pushed, the return address, regs)
+        movb    %al, %cs:.Lbios_number
+        jmp     .Lbios_patched
+.Lbios_patched:
+        movl    44(%esp), %esi          // regs, an offset in our segment
+        push    %si                     // found again through SS:SP after the interrupt
+        movw    (%si), %ax
+        movw    2(%si), %bx
+        movw    4(%si), %cx
+        movw    6(%si), %dx
+        pushw   $0x0200                 // interrupts on
+        popf
+        .byte   0xcd                    // int imm8
+.Lbios_number:
+        .byte   0
+        movzwl  %sp, %esp               // a handler may have left the high half changed
+        pushf
+        mov     %sp, %bp
+        movw    2(%bp), %si             // regs, through SS, our data segment
+        movw    %ax, %ss:(%si)
+        movw    %bx, %ss:2(%si)
+        movw    %cx, %ss:4(%si)
+        movw    %dx, %ss:6(%si)
+        popw    %ss:8(%si)
+        add     $2, %sp
+        pop     %es
+        pop     %ds
+        popfl
+        popal
         retl
 
         .section .note.GNU-stack, "", @progbits

@@ -4,7 +4,7 @@
 // Only cells that differ from what text memory already holds are written, in runs, with
 // the mouse's own cursor hidden meanwhile so that it never saves or restores a stale cell
 // and the compare never sees it. Text memory is the one record of what is shown: a cell
-// that anything else wrote there is put right at the next ShowScreen.
+// that anything else wrote there is put right when its row is next shown.
 #include "platform/console.h"
 
 #include "platform/dos/bios_call.h"
@@ -96,8 +96,8 @@ void Idle() {
 
 // A monochrome adapter shows each cell in the attribute mapped from its colours, so text
 // memory is compared and written a cell at a time.
-void ShowMonochrome(const Cell* cells) {
-  for (int i = 0; i < kCells; ++i) {
+void ShowMonochrome(const Cell* cells, int first, int end) {
+  for (int i = first; i < end; ++i) {
     const uint16_t word = static_cast<uint16_t>(
         dos::MonochromeAttribute(cells[i].attribute) << 8 | cells[i].character);
     const uint16_t offset = static_cast<uint16_t>(i * 2);
@@ -105,6 +105,18 @@ void ShowMonochrome(const Cell* cells) {
       dos::HideCursorWhilePainting();
       dos::WriteFarWord(kMonoTextSegment, offset, word);
     }
+  }
+}
+
+// The cells from `first` up to `end`, rows' starts both, as they differ from text memory.
+void ShowCells(const Cell* cells, int first, int end) {
+  if (found.monochrome) return ShowMonochrome(cells, first, end);
+  int i = VideoFirstDifference(cells, kColourTextSegment, first, end);
+  if (i < end) dos::HideCursorWhilePainting();
+  while (i < end) {
+    const int run_end = VideoRunEnd(cells, kColourTextSegment, i, end);
+    VideoWrite(cells, kColourTextSegment, i, run_end - i);
+    i = VideoFirstDifference(cells, kColourTextSegment, run_end, end);
   }
 }
 
@@ -125,7 +137,7 @@ void Open() {
 void TakeScreen() {
   if (screen_taken) return;
   screen_taken = true;
-  const real_mode::Registers cursor = Video(kGetCursor);
+  const dos::CallRegisters cursor = Video(kGetCursor);
   found.cursor_position = cursor.dx;
   VideoRead(dos_screen, TextSegment());
   dos::HideCursor();
@@ -144,20 +156,13 @@ void ReleaseScreen() {
 
 // The facility shows a screen only while it has taken it, after a change, so the mouse's
 // cursor is hidden first and shown again after. Runs of changed cells are found in text
-// memory itself and written in one move each.
-void ShowScreen(const Cell* cells) {
+// memory itself, within the rows that can have changed, and written in one move each.
+void ShowScreen(const Cell* cells, int first_row, int end_row) {
+  const int first = (first_row < 0 ? 0 : first_row) * kColumns;
+  const int end = (end_row > kRows ? kRows : end_row) * kColumns;
+  if (first >= end) return;
   dos::HideMouseCursor();
-  if (found.monochrome) {
-    ShowMonochrome(cells);
-  } else {
-    int i = VideoFirstDifference(cells, kColourTextSegment, 0);
-    if (i < kCells) dos::HideCursorWhilePainting();
-    while (i < kCells) {
-      const int end = VideoRunEnd(cells, kColourTextSegment, i);
-      VideoWrite(cells, kColourTextSegment, i, end - i);
-      i = VideoFirstDifference(cells, kColourTextSegment, end);
-    }
-  }
+  ShowCells(cells, first, end);
   if (screen_taken) dos::ShowMouseCursor();
 }
 

@@ -3,6 +3,7 @@
 // here: the cursor is shown at most once at a time.
 #include "platform/dos/mouse.h"
 
+#include "platform/dos/bios_call.h"
 #include "platform/flags_register.h"
 #include "platform/real_mode.h"
 
@@ -27,13 +28,8 @@ struct MouseState {
 
 MouseState mouse{};
 
-real_mode::Registers Mouse(uint16_t function) {
-  real_mode::Registers regs{};
-  regs.ax = function;
-  regs.flags = flags::kInterruptEnable;  // interrupts stay on while the driver runs
-  real_mode::Interrupt(kMouseInterrupt, regs);
-  return regs;
-}
+// Only once a driver has answered the reset: the short call does not look for one.
+CallRegisters Mouse(uint16_t function) { return Call(kMouseInterrupt, function); }
 
 uint8_t Cell(uint16_t pixels, int cells) {
   const int cell = static_cast<int16_t>(pixels) / kPixelsPerCell;
@@ -49,7 +45,11 @@ void OpenMouse() {
   // real_mode::Interrupt leaves the registers alone when nothing is on int 33h, so a
   // missing driver reads as AX = 0 here.
   mouse = {};
-  mouse.present = Mouse(kReset).ax == kInstalled;
+  real_mode::Registers regs{};
+  regs.ax = kReset;
+  regs.flags = flags::kInterruptEnable;  // interrupts stay on while the driver runs
+  real_mode::Interrupt(kMouseInterrupt, regs);
+  mouse.present = regs.ax == kInstalled;
 }
 
 void CloseMouse() {
@@ -72,7 +72,7 @@ void HideMouseCursor() {
 
 bool PollMouse(console::InputEvent& event) {
   if (!mouse.present) return false;
-  const real_mode::Registers status = Mouse(kStatus);
+  const CallRegisters status = Mouse(kStatus);
   const uint8_t buttons = static_cast<uint8_t>(status.bx & 0x07);
   const uint8_t row = Cell(status.dx, console::kRows);
   const uint8_t column = Cell(status.cx, console::kColumns);

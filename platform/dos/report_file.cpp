@@ -1,10 +1,12 @@
 // The report file through DOS handle calls. Function 3Ch creates or truncates and fails
 // by itself on a read-only file, a write-protected or read-only disk, a directory of
-// that name or a missing path, which is every failure the program has to report.
+// that name or a missing path, which is every failure the program has to report. The
+// path and the bytes lie in the program's own segment, which DS already is, so each call
+// takes AX to DX alone.
 #include "platform/report_file.h"
 
+#include "platform/dos/bios_call.h"
 #include "platform/flags_register.h"
-#include "platform/real_mode.h"
 
 namespace report_file {
 namespace {
@@ -32,11 +34,7 @@ CreateResult Create(std::string_view name) {
     path[i] = name[i];
   }
   path[name.size()] = '\0';
-  real_mode::Registers regs{};
-  regs.ax = kCreate;
-  regs.dx = Offset(path);
-  regs.ds = real_mode::DataSegment();  // the path lies in our own segment
-  real_mode::Interrupt(kDos, regs);
+  const dos::CallRegisters regs = dos::Call(kDos, kCreate, 0, 0, Offset(path));
   if (regs.flags & flags::kCarry) return CreateResult::Failed;
   handle = regs.ax;
   state = FileState::Open;
@@ -48,13 +46,7 @@ void Write(const char* bytes, size_t count) {
   // write is cut into pieces rather than truncated.
   while (state == FileState::Open && count > 0) {
     const uint16_t piece = count > 0xFFFF ? 0xFFFF : static_cast<uint16_t>(count);
-    real_mode::Registers regs{};
-    regs.ax = kWrite;
-    regs.bx = handle;
-    regs.cx = piece;
-    regs.dx = Offset(bytes);
-    regs.ds = real_mode::DataSegment();
-    real_mode::Interrupt(kDos, regs);
+    const dos::CallRegisters regs = dos::Call(kDos, kWrite, handle, piece, Offset(bytes));
     // An error, or fewer bytes written than asked (a full disk), ends the writing.
     if ((regs.flags & flags::kCarry) || regs.ax != piece) {
       state = FileState::WriteFailed;
@@ -67,10 +59,7 @@ void Write(const char* bytes, size_t count) {
 
 void Close() {
   if (state == FileState::Closed) return;
-  real_mode::Registers regs{};
-  regs.ax = kClose;
-  regs.bx = handle;
-  real_mode::Interrupt(kDos, regs);
+  dos::Call(kDos, kClose, handle);
   state = FileState::Closed;
 }
 

@@ -16,7 +16,7 @@ constexpr uint16_t kSelectPage = 0x0500;         // AL = page
 constexpr uint16_t kGetMode = 0x0F00;            // AL = mode, AH = columns, BH = page
 constexpr uint16_t kHiddenCursorShape = 0x2000;  // start line with bit 5: no cursor drawn
 
-inline real_mode::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
+inline CallRegisters Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
                                   uint16_t dx = 0) {
   return Call(kVideoBios, ax, bx, cx, dx);
 }

@@ -3,14 +3,15 @@
 // leaves DS and ES as it found them, both the data segment. Offsets stay below 64 KB, so
 // the string instructions use SI, DI and CX. Cells are compared and moved two at a time
 // (80x25 is an even number of them); a run of changed cells may therefore take in one
-// unchanged cell at either end, which writes what is already there.
+// unchanged cell at either end, and short gaps between changes, which writes what is
+// already there.
         .code16
         .text
         .set    CELLS, 80 * 25
 
 // For a routine that has pushed ESI and EDI (4 + 8 bytes above the return address):
 // ES = segment and, from the pair of cells that holds `from`, SI = cells + its offset,
-// DI = its offset and CX = the pairs from there to the end.
+// DI = its offset and CX = the pairs from there to `end` (even).
 .macro LOAD_PAIRS
         pushl   %esi
         pushl   %edi
@@ -18,7 +19,7 @@
         movw    16(%esp), %es           // segment
         movl    20(%esp), %edi          // from
         and     $~1, %di
-        mov     $CELLS, %cx
+        movl    24(%esp), %ecx          // end
         sub     %di, %cx
         shr     $1, %cx
         shl     $1, %di
@@ -34,7 +35,7 @@
         retl
 .endm
 
-// int VideoFirstDifference(const Cell* cells, uint16_t segment, int from)
+// int VideoFirstDifference(const Cell* cells, uint16_t segment, int from, int end)
         .globl  VideoFirstDifference
 VideoFirstDifference:
         LOAD_PAIRS
@@ -51,17 +52,33 @@ VideoFirstDifference:
         shr     $1, %eax
         RETURN
 .Lnone:
-        mov     $CELLS, %eax
+        movl    24(%esp), %eax          // end
         RETURN
 
-// int VideoRunEnd(const Cell* cells, uint16_t segment, int from)
-// The first pair of cells at or after `from`'s own pair that text memory holds already.
+// int VideoRunEnd(const Cell* cells, uint16_t segment, int from, int end)
+// The first pair of cells at or after `from`'s own pair that text memory holds already,
+// and the GAP_PAIRS after it as well: a shorter gap between changes is taken into the
+// run, since writing its cells again costs less than the calls of a run of their own.
+        .set    GAP_PAIRS, 32
         .globl  VideoRunEnd
 VideoRunEnd:
         LOAD_PAIRS
+.Lrun:
         jcxz    .Lnone
-        repne cmpsl
+        repne cmpsl                     // past the next pair that text memory holds
         jne     .Lnone
+        mov     %di, %dx                // just past that pair
+        mov     %cx, %ax                // the pairs after it
+        cmp     $GAP_PAIRS, %cx
+        jbe     1f
+        mov     $GAP_PAIRS, %cx
+1:      sub     %cx, %ax                // the pairs past the gap looked at
+        repe cmpsl                      // with no pairs left, ZF is still set by the sub
+        je      .Lgap
+        add     %ax, %cx                // a change in the gap: the run goes on past it
+        jmp     .Lrun
+.Lgap:
+        mov     %dx, %di
         sub     $4, %di
         jmp     .Lat_di
 

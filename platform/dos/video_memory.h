@@ -10,14 +10,17 @@
 #include "platform/console.h"
 
 extern "C" {
-// Cells are compared two at a time, starting with the pair that holds `from` (at most
-// kCells): the first cell of that pair on where text memory differs from `cells`, or
-// kCells where none does.
-[[gnu::regparm(0)]] int VideoFirstDifference(const console::Cell* cells, uint16_t segment, int from);
-// The first pair of cells, from the one that holds `from` on, that text memory holds
-// already: the even cell where a run of changes ends (kCells where it reaches the end).
-// A run may thus take in one unchanged cell at its end.
-[[gnu::regparm(0)]] int VideoRunEnd(const console::Cell* cells, uint16_t segment, int from);
+// Both compare the cells from the pair that holds `from` up to `end`, an even cell
+// number no greater than kCells (a row's start), two at a time.
+// The first cell of that pair on where text memory differs from `cells`, or `end` where
+// none does.
+[[gnu::regparm(0)]] int VideoFirstDifference(const console::Cell* cells, uint16_t segment, int from,
+                                             int end);
+// The even cell where a run of changes that starts in the pair holding `from` ends: the
+// first pair text memory holds already that begins 32 such pairs in a row (`end` where
+// the run reaches it). A run thus takes in shorter gaps of unchanged cells, and one
+// unchanged cell at either end.
+[[gnu::regparm(0)]] int VideoRunEnd(const console::Cell* cells, uint16_t segment, int from, int end);
 // cells[from] to cells[from + count - 1] into text memory at the same places.
 [[gnu::regparm(0)]] void VideoWrite(const console::Cell* cells, uint16_t segment, int from, int count);
 // All of text memory's screen into `cells`.

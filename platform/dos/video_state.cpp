@@ -11,6 +11,7 @@
 
 #include "platform/dos/dos_segment.h"
 #include "platform/dos/video_bios.h"
+#include "platform/real_mode.h"
 
 namespace dos {
 namespace {
@@ -69,7 +70,7 @@ void VideoStateCall(uint16_t function) {
 }
 
 void SaveVideoState() {
-  const real_mode::Registers size = Video(kVideoStateSize, 0, kHardwareAndBiosData);
+  const CallRegisters size = Video(kVideoStateSize, 0, kHardwareAndBiosData);
   if (static_cast<uint8_t>(size.ax) != kSupported) return;
   if (size.bx == 0 || size.bx > sizeof(saved_state) / 64) return;
   VideoStateCall(kSaveVideoState);
@@ -89,7 +90,7 @@ uint8_t RomFont() {
 }  // namespace
 
 bool SetUpTextScreen() {
-  const real_mode::Registers state = Video(kGetMode);
+  const CallRegisters state = Video(kGetMode);
   found.mode = static_cast<uint8_t>(state.ax) & static_cast<uint8_t>(~kKeepMemory);
   found.page = static_cast<uint8_t>(state.bx >> 8);
   const uint8_t rows_minus_one = ReadFarByte(kBiosDataSegment, kRowsMinusOne);

@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <clocale>
@@ -487,8 +488,10 @@ void Open() {
 void TakeScreen() {}
 void ReleaseScreen() {}
 
-void ShowScreen(const Cell* cells) {
-  std::copy(cells, cells + kCells, wanted.begin());
+void ShowScreen(const Cell* cells, int first_row, int end_row) {
+  const int first = std::clamp(first_row, 0, kRows) * kColumns;
+  const int end = std::clamp(end_row, 0, kRows) * kColumns;
+  if (first < end) std::copy(cells + first, cells + end, wanted.begin() + first);
   screen_given = true;
   if (screen_active && placement.fits) UpdateCells();
 }

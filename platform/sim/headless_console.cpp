@@ -132,11 +132,14 @@ void ReleaseScreen() {
   ++sim::State().releases;
 }
 
-void ShowScreen(const Cell* cells) {
+// Like a device, it takes only the rows it is told can have changed: a painting that
+// changed cells outside them leaves the shown screen wrong, for the tests to see.
+void ShowScreen(const Cell* cells, int first_row, int end_row) {
   sim::ConsoleState& state = sim::State();
   if (state.shows == 0) std::copy(cells, cells + state.first_shown.size(), state.first_shown.begin());
   ++state.shows;
-  for (std::size_t i = 0; i < state.shown.size(); ++i) {
+  const auto row_start = [](int row) { return static_cast<std::size_t>(std::clamp(row, 0, kRows) * kColumns); };
+  for (std::size_t i = row_start(first_row); i < row_start(end_row); ++i) {
     if (!(state.shown[i] == cells[i])) ++state.changed;
     state.shown[i] = cells[i];
   }

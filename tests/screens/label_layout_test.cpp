@@ -55,9 +55,49 @@ TEST(LabelLayout, LaysOutTextsAsTheWindowsShowThem) {
       {"abc", 8, 1, LabelAlignment::Centred, {"  abc   "}},
       // Lines beyond the height are not drawn.
       {"one two three", 5, 2, LabelAlignment::Left, {"one  ", "two  "}},
+      // A trailing blank that fits is kept; one past the width goes with its line.
+      {"abc ", 4, 1, LabelAlignment::Right, {"abc "}},
+      {"abc ", 3, 2, LabelAlignment::Right, {"abc"}},
+      {"ab  cd", 3, 3, LabelAlignment::Left, {"ab ", "cd "}},
+      {"ab   cd", 3, 3, LabelAlignment::Left, {"ab ", " cd"}},
+      // A blank just past the width; a leading blank as the only place to break.
+      {"abc def", 3, 2, LabelAlignment::Left, {"abc", "def"}},
+      {" abcdef", 4, 2, LabelAlignment::Left, {"    ", "abcd"}},
+      // A tab shows as a blank and breaks like one.
+      {"ab\tcd", 3, 2, LabelAlignment::Left, {"ab ", "cd "}},
   };
   for (const LayoutCase& c : cases) {
     EXPECT_EQ(Render(c), c.rows) << "text \"" << c.text << "\" in " << c.width << "x" << c.height;
+  }
+}
+
+// Plain texts (no "&", line end or tab) have a quicker layout of their own; a trailing
+// "&" marks nothing and sends the same text through the general one.
+TEST(LabelLayout, PlainTextsLayOutAsThroughTheGeneralRules) {
+  const char* texts[] = {"", "a", "abc", "abc ", " abc", "ab  cd", "abc def ghi", "abcdefgh ij",
+                         "Free Extended Memory:", "a b c d e f", "   ", "abcdef  gh", "ab   cd"};
+  for (const char* text : texts) {
+    for (int width = 1; width <= 12; ++width) {
+      for (int height = 0; height <= 4; ++height) {
+        for (LabelAlignment alignment : {LabelAlignment::Left, LabelAlignment::Centred}) {
+          const std::string marked = std::string(text) + "&";
+          ASSERT_TRUE(IsPlainText(text));
+          ASSERT_FALSE(IsPlainText(marked));
+          const LabelLayout plain = LayOutLabel(text, width, height, alignment);
+          const LabelLayout general = LayOutLabel(marked, width, height, alignment);
+          const std::string where = "\"" + std::string(text) + "\" in " + std::to_string(width) +
+                                    "x" + std::to_string(height);
+          ASSERT_EQ(plain.line_count, general.line_count) << where;
+          for (int i = 0; i < plain.line_count; ++i) {
+            const LabelLine& a = plain.lines[static_cast<size_t>(i)];
+            const LabelLine& b = general.lines[static_cast<size_t>(i)];
+            EXPECT_EQ(a.Text(), b.Text()) << where << " line " << i;
+            EXPECT_EQ(a.column, b.column) << where << " line " << i;
+            EXPECT_EQ(a.access_key_at, kNoAccessKey) << where << " line " << i;
+          }
+        }
+      }
+    }
   }
 }
 

@@ -72,4 +72,12 @@ TEST(MessageBoxLayout, KeepsAtMostEighteenLines) {
   EXPECT_EQ(g.box.row, 0);
 }
 
+TEST(MessageBoxLayout, TakesItsWidthFromEveryLineThoughOnlyEighteenShow) {
+  std::string text;
+  for (int i = 0; i < 30; ++i) text += i == 25 ? std::string(40, 'w') + "\r\n" : "line\r\n";
+  const MessageBoxGeometry g = LayOutMessageBox(text, "");
+  EXPECT_EQ(g.text_width, 40);
+  EXPECT_EQ(g.line_count, 18);
+}
+
 }  // namespace
