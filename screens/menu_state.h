@@ -7,8 +7,11 @@
 #include "screens/cell_screen.h"
 #include "screens/form_description.h"
 
+// Captions are kept as shown, with where their access key stands, rather than marked
+// with "&": the menu is painted far more often than it is read for a letter.
 struct MenuEntry {
-  std::string_view caption;  // "&" marks the access key; empty: a separator
+  std::string_view caption;  // empty: a separator
+  uint8_t access_key_at;     // index of the access-key letter in the caption
   std::string_view shortcut;
   bool enabled;
 };
@@ -17,14 +20,20 @@ struct MenuEntry {
 // button, so only Close applies; the rest are shown for the user to see, disabled.
 constexpr int kCloseEntry = 6;
 inline constexpr std::array<MenuEntry, 7> kMenuEntries = {{
-    {"&Restore", "", false},
-    {"&Move", "", false},
-    {"&Size", "", false},
-    {"Mi&nimize", "", false},
-    {"Ma&ximize", "", false},
-    {"", "", false},
-    {"&Close", "Alt+F4", true},
+    {"Restore", 0, "", false},
+    {"Move", 0, "", false},
+    {"Size", 0, "", false},
+    {"Minimize", 2, "", false},
+    {"Maximize", 2, "", false},
+    {"", 0, "", false},
+    {"Close", 0, "Alt+F4", true},
 }};
+static_assert([] {
+  for (const MenuEntry& entry : kMenuEntries) {
+    if (!entry.caption.empty() && entry.access_key_at >= entry.caption.size()) return false;
+  }
+  return true;
+}(), "every access key lies in its caption");
 constexpr int kMenuWidth = 20;  // frame, a blank, caption, shortcut, a blank, frame
 constexpr int kMenuHeight = static_cast<int>(kMenuEntries.size()) + 2;
 

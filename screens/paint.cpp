@@ -267,7 +267,13 @@ void PaintSystemMenu(CellScreen& screen, const MenuState& menu) {
         entry.enabled ? normal : MakeAttribute(back, Colour(AppearanceIndex::DisabledForeground));
     if (highlighted) attribute = MakeAttribute(fore, back);
     screen.Fill({row, inside.column, 1, inside.width}, ' ', attribute);
-    WriteCaption(screen, row, inside.column + 1, entry.caption, attribute, entry.enabled);
+    screen.Write(row, inside.column + 1, entry.caption, attribute);
+    if (entry.enabled) {  // only an entry that can be chosen shows its access key
+      screen.Put(row, inside.column + 1 + entry.access_key_at,
+                 static_cast<uint8_t>(entry.caption[entry.access_key_at]),
+                 MakeAttribute(static_cast<uint8_t>(attribute >> 4),
+                               Colour(AppearanceIndex::AccessKeyForeground)));
+    }
     screen.Write(row, inside.Right() - 1 - static_cast<int>(entry.shortcut.size()), entry.shortcut,
                  attribute);
   }

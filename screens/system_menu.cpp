@@ -2,7 +2,6 @@
 
 #include "screens/facility_state.h"
 #include "screens/forms.h"
-#include "screens/label_layout.h"
 #include "screens/menu_state.h"
 #include "screens/window_instance.h"
 
@@ -82,8 +81,10 @@ void HandleSystemMenuEvent(const console::InputEvent& event) {
       if (console::IsCharacterKey(event.key)) {
         const char letter = Lower(static_cast<char>(event.key));
         for (size_t i = 0; i < kMenuEntries.size(); ++i) {
-          const char key = Lower(AccessKeyOf(kMenuEntries[i].caption));
-          if (key != 0 && key == letter) return Choose(static_cast<int>(i));
+          const MenuEntry& entry = kMenuEntries[i];
+          if (!entry.caption.empty() && Lower(entry.caption[entry.access_key_at]) == letter) {
+            return Choose(static_cast<int>(i));
+          }
         }
       }
       return;
