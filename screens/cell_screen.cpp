@@ -87,11 +87,6 @@ void CellScreen::Write(int row, int column, std::string_view text, uint8_t attri
   }
 }
 
-void CellScreen::HorizontalLine(int row, int column, int width, uint8_t character,
-                                uint8_t attribute) {
-  Fill({row, column, 1, width}, character, attribute);
-}
-
 // Clipped once, and each row of the clip drawn straight: a box that painting meets is
 // mostly cut to a line or two of it, or to none at all (a control repainted within its
 // window's border).

@@ -87,7 +87,6 @@ class CellScreen {
   void Fill(const CellRect& area, uint8_t character, uint8_t attribute);
   // Writes the characters from left to right; the part outside the clip is dropped.
   void Write(int row, int column, std::string_view text, uint8_t attribute);
-  void HorizontalLine(int row, int column, int width, uint8_t character, uint8_t attribute);
   void Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t attribute);
 
   console::Cell At(int row, int column) const;

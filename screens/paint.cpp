@@ -257,7 +257,7 @@ void PaintSystemMenu(CellScreen& screen, const MenuState& menu) {
     const MenuEntry& entry = kMenuEntries[i];
     const int row = inside.row + static_cast<int>(i);
     if (entry.caption.empty()) {  // a separator
-      screen.HorizontalLine(row, inside.column, inside.width, glyph::kSingle.horizontal, normal);
+      screen.Fill({row, inside.column, 1, inside.width}, glyph::kSingle.horizontal, normal);
       screen.Put(row, menu.rect.column, glyph::kSeparatorLeft, normal);
       screen.Put(row, menu.rect.Right() - 1, glyph::kSeparatorRight, normal);
       continue;
