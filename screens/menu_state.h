@@ -11,22 +11,25 @@
 // with "&": the menu is painted far more often than it is read for a letter.
 struct MenuEntry {
   std::string_view caption;  // empty: a separator
-  uint8_t access_key_at;     // index of the access-key letter in the caption
   std::string_view shortcut;
+  // `enabled` before `access_key_at`: in this order g++ 12.2 for -m16, compiling as
+  // position-independent code (the portability check), indexes the table from its base
+  // register; in the other it emits a relocation GNU as cannot fit (see Facility()).
   bool enabled;
+  uint8_t access_key_at;  // index of the access-key letter in the caption
 };
 
 // The program's windows are fixed in size and place and have no minimise or maximise
 // button, so only Close applies; the rest are shown for the user to see, disabled.
 constexpr int kCloseEntry = 6;
 inline constexpr std::array<MenuEntry, 7> kMenuEntries = {{
-    {"Restore", 0, "", false},
-    {"Move", 0, "", false},
-    {"Size", 0, "", false},
-    {"Minimize", 2, "", false},
-    {"Maximize", 2, "", false},
-    {"", 0, "", false},
-    {"Close", 0, "Alt+F4", true},
+    {"Restore", "", false, 0},
+    {"Move", "", false, 0},
+    {"Size", "", false, 0},
+    {"Minimize", "", false, 2},
+    {"Maximize", "", false, 2},
+    {"", "", false, 0},
+    {"Close", "Alt+F4", true, 0},
 }};
 static_assert([] {
   for (const MenuEntry& entry : kMenuEntries) {
