@@ -83,8 +83,12 @@ void VisitLabelLines(std::string_view text, int width, int height, LabelAlignmen
           }
         }
       }
-      std::copy_n(text.data() + at, length, open.line.chars.begin());
-      emit(static_cast<int>(length));
+      // Shown as it stands: the line is read from the text itself.
+      LabelLine& line = open.line;
+      line.shown = text.data() + at;
+      line.length = static_cast<uint8_t>(length);
+      Align(line, width, alignment);
+      visit(line, emitted++, context);
       at = resume;
     }
     return;
@@ -146,7 +150,11 @@ LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlign
       text, width, height, alignment,
       [](const LabelLine& line, int index, void* context) {
         LabelLayout& whole = *static_cast<LabelLayout*>(context);
-        whole.lines[static_cast<size_t>(index)] = line;
+        LabelLine& kept = whole.lines[static_cast<size_t>(index)];
+        kept.column = line.column;
+        kept.length = line.length;
+        kept.access_key_at = line.access_key_at;
+        std::copy_n(line.Text().data(), line.length, kept.chars.begin());
         whole.line_count = static_cast<uint8_t>(index + 1);
       },
       &layout);
