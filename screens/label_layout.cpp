@@ -35,31 +35,10 @@ void VisitLabelLines(std::string_view text, int width, int height, LabelAlignmen
   height = std::clamp(height, 0, console::kRows);
   if (width == 0) return;
 
-  // The one line being collected: only its fields are reset for the next, never its
-  // characters, which are written before they are read.
-  OpenLine open;
-  int emitted = 0;
-  bool access_pending = false;
-  auto emit = [&](int length) {
-    if (emitted < height) {
-      LabelLine& line = open.line;
-      line.length = static_cast<uint8_t>(length);
-      if (line.access_key_at != kNoAccessKey && line.access_key_at >= length) {
-        line.access_key_at = kNoAccessKey;
-      }
-      Align(line, width, alignment);
-      visit(line, emitted++, context);
-    }
-    open.line.column = 0;
-    open.line.length = 0;
-    open.line.access_key_at = kNoAccessKey;
-    open.last_blank = -1;
-    open.after_blank = 0;
-    access_pending = false;
-  };
-
-  size_t at = 0;
   if (IsPlainText(text)) {
+    LabelLine line;
+    int emitted = 0;
+    size_t at = 0;
     // Most labels: no access key, line end or tab. Each line is found from the character
     // just past the width, not built character by character; the same rules as below.
     const auto full = static_cast<size_t>(width);
@@ -84,7 +63,6 @@ void VisitLabelLines(std::string_view text, int width, int height, LabelAlignmen
         }
       }
       // Shown as it stands: the line is read from the text itself.
-      LabelLine& line = open.line;
       line.shown = text.data() + at;
       line.length = static_cast<uint8_t>(length);
       Align(line, width, alignment);
@@ -93,6 +71,31 @@ void VisitLabelLines(std::string_view text, int width, int height, LabelAlignmen
     }
     return;
   }
+
+  // The one line being collected: only its fields are reset for the next, never its
+  // characters, which are written before they are read.
+  OpenLine open;
+  int emitted = 0;
+  bool access_pending = false;
+  auto emit = [&](int length) {
+    if (emitted < height) {
+      LabelLine& line = open.line;
+      line.length = static_cast<uint8_t>(length);
+      if (line.access_key_at != kNoAccessKey && line.access_key_at >= length) {
+        line.access_key_at = kNoAccessKey;
+      }
+      Align(line, width, alignment);
+      visit(line, emitted++, context);
+    }
+    open.line.column = 0;
+    open.line.length = 0;
+    open.line.access_key_at = kNoAccessKey;
+    open.last_blank = -1;
+    open.after_blank = 0;
+    access_pending = false;
+  };
+
+  size_t at = 0;
   while (at < text.size() && emitted < height) {
     const char c = text[at];
     if (IsLineEnd(c)) {
@@ -159,6 +162,25 @@ LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlign
       },
       &layout);
   return layout;
+}
+
+bool IsPlainText(std::string_view text) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  // Four characters a turn. (w - 0x0E0E0E0E) & ~w has a top bit set exactly when some
+  // byte of w is below 14, and the same with 0x01010101 after an exclusive or with
+  // "&&&&" when some byte is an "&". From the first word that holds one, the characters
+  // are looked at one by one.
+  for (; end - at >= 4; at += 4) {
+    uint32_t word;
+    __builtin_memcpy(&word, at, sizeof word);
+    const uint32_t amp = word ^ 0x26262626u;
+    if ((((word - 0x0E0E0E0Eu) & ~word) | ((amp - 0x01010101u) & ~amp)) & 0x80808080u) break;
+  }
+  for (; at != end; ++at) {
+    if (*at == '&' || static_cast<unsigned char>(*at) <= '\r') return false;
+  }
+  return true;
 }
 
 ShownCaption ShowCaption(std::string_view text) {

@@ -41,12 +41,7 @@ LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlign
 // Whether the text shows its characters as they stand: no "&" and no line end or tab (nor
 // any other character up to CR, so that the test stays one compare). Most labels and
 // captions are such texts, and are drawn straight from them.
-constexpr bool IsPlainText(std::string_view text) {
-  for (const char c : text) {
-    if (c == '&' || static_cast<unsigned char>(c) <= '\r') return false;
-  }
-  return true;
-}
+bool IsPlainText(std::string_view text);
 
 // The characters a caption shows, in order, each with whether it is the access key:
 // "&" marks removed, "&&" as one "&", line ends as blanks, at most one screen row.
