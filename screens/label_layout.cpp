@@ -203,14 +203,12 @@ int CaptionLength(std::string_view text) {
 // the first screen row of shown characters counts, and "&&" shows one.
 char AccessKeyOf(std::string_view text) {
   size_t end = std::min<size_t>(text.size(), console::kColumns);
-  for (size_t at = 0; at < end; ++at) {
-    if (text[at] != '&') continue;
+  // From one "&" to the next with the block search (one string instruction on DOS).
+  for (size_t at = 0; (at = text.find('&', at)) < end;) {
     if (++at == text.size()) return 0;
-    if (text[at] == '&') {
-      end = std::min(text.size(), end + 1);
-      continue;
-    }
-    return IsLineEnd(text[at]) ? ' ' : text[at];
+    if (text[at] != '&') return IsLineEnd(text[at]) ? ' ' : text[at];
+    end = std::min(text.size(), end + 1);  // "&&" shows one "&"
+    ++at;
   }
   return 0;
 }
