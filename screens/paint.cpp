@@ -217,10 +217,18 @@ void PaintMessageText(CellScreen& screen, const WindowInstance& window, int cont
   const CellRect rect = ControlRect(window, control);
   const uint8_t attribute = MakeAttribute(Background(d), d.fore_colour);
   screen.Fill(rect, ' ', attribute);
-  const WrappedText wrapped = WrapText(d.text, rect.width);
   const CellScreen::NarrowedClip within(screen, rect);
-  for (int i = 0; i < wrapped.line_count; ++i) {
-    screen.Write(rect.row + i, rect.column, wrapped.lines[static_cast<size_t>(i)], attribute);
+  // The message box's own text area shows its lines as the box's layout broke them; only
+  // one of another window would be broken here.
+  const MessageBoxState& box = Facility().message_box;
+  const WrappedText* text = &box.text_lines;
+  WrappedText own;
+  if (window.description != &box.window) {
+    own = WrapText(d.text, rect.width);
+    text = &own;
+  }
+  for (int i = 0; i < text->line_count; ++i) {
+    screen.Write(rect.row + i, rect.column, text->lines[static_cast<size_t>(i)], attribute);
   }
 }
 
