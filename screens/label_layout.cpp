@@ -183,12 +183,27 @@ bool IsPlainText(std::string_view text) {
   return true;
 }
 
+// VisitCaption's characters, by a loop of its own that keeps its state in registers:
+// menu entries and buttons with an access key are shown through it at every paint.
 ShownCaption ShowCaption(std::string_view text) {
   ShownCaption caption;
-  VisitCaption(text, [&](char c, bool access_key) {
-    if (access_key) caption.access_key_at = caption.length;
+  bool access_pending = false;
+  for (size_t at = 0; at < text.size() && caption.length < console::kColumns;) {
+    char c = text[at++];
+    if (c == '&') {
+      if (at == text.size() || text[at] != '&') {
+        access_pending = true;
+        continue;
+      }
+      ++at;  // "&&" shows one "&"
+    }
+    if (access_pending && caption.access_key_at == kNoAccessKey) {
+      caption.access_key_at = caption.length;
+    }
+    access_pending = false;
+    if (IsLineEnd(c)) c = ' ';
     caption.chars[caption.length++] = c;
-  });
+  }
   return caption;
 }
 
