@@ -129,9 +129,8 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
   struct Drawing {
     CellScreen& screen;
     int row, column;
-    uint8_t attribute, access;
-  } drawing{screen, rect.row, rect.column, attribute,
-            MakeAttribute(Background(d), Colour(AppearanceIndex::AccessKeyForeground))};
+    uint8_t attribute, back;
+  } drawing{screen, rect.row, rect.column, attribute, Background(d)};
   // Laid out no further than the last row the clip reaches: the lines below would not show.
   VisitLabelLines(
       window.controls[static_cast<size_t>(control)].text, d.width,
@@ -144,7 +143,8 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
         to.screen.Write(row, column, text, to.attribute);
         if (line.access_key_at != kNoAccessKey) {
           to.screen.Put(row, column + line.access_key_at,
-                        static_cast<uint8_t>(text[line.access_key_at]), to.access);
+                        static_cast<uint8_t>(text[line.access_key_at]),
+                        MakeAttribute(to.back, Colour(AppearanceIndex::AccessKeyForeground)));
         }
       },
       &drawing);
