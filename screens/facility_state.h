@@ -13,6 +13,7 @@
 #include "screens/damage.h"
 #include "screens/fixed_text.h"
 #include "screens/menu_state.h"
+#include "screens/text_wrap.h"
 #include "screens/window_instance.h"
 
 namespace forms_detail {
@@ -25,6 +26,9 @@ struct MessageBoxState {
   std::array<ControlDescription, 3> controls{};  // the window, its text area, "OK"
   WindowDescription window;
   bool open = false;
+  // The text area's lines as the box's layout broke them, so that painting the area
+  // breaks nothing again.
+  WrappedText text_lines;
 };
 
 // A text the program set on a control, kept while the control shows it.

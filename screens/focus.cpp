@@ -104,12 +104,14 @@ void EnsureFocus(WindowInstance& window) {
 bool HandleAccessKey(WindowInstance& window, char letter) {
   const char wanted = Lower(letter);
   if (wanted == 0) return false;
-  // Each control's text read once: the controls marked with the letter, as bits.
+  // Each control's text read once: the controls marked with the letter, as bits. The
+  // letter is asked first, as most texts mark none or another; only a match is asked
+  // whether it is shown and enabled.
   static_assert(capacity::kControls <= 32);
   uint32_t marked = 0;
   int same_letter = 0;
   for (int i = 1; i < window.control_count; ++i) {
-    if (IsShown(window, i) && IsEnabled(window, i) && AccessKeyOfControl(window, i) == wanted) {
+    if (AccessKeyOfControl(window, i) == wanted && IsShown(window, i) && IsEnabled(window, i)) {
       marked |= uint32_t{1} << i;
       ++same_letter;
     }

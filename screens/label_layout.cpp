@@ -35,6 +35,43 @@ void VisitLabelLines(std::string_view text, int width, int height, LabelAlignmen
   height = std::clamp(height, 0, console::kRows);
   if (width == 0) return;
 
+  if (IsPlainText(text)) {
+    LabelLine line;
+    int emitted = 0;
+    size_t at = 0;
+    // Most labels: no access key, line end or tab. Each line is found from the character
+    // just past the width, not built character by character; the same rules as below.
+    const auto full = static_cast<size_t>(width);
+    while (at < text.size() && emitted < height) {
+      size_t length = text.size() - at;  // the rest fits
+      size_t resume = text.size();
+      if (length > full) {
+        length = full;  // full up to a blank, which goes with the line
+        resume = at + full + 1;
+        if (text[at + full] != ' ') {
+          size_t blank = full;  // just past the line's last blank
+          while (blank > 0 && text[at + blank - 1] != ' ') --blank;
+          if (blank > 0) {
+            length = blank;
+            resume = at + blank;
+          } else {
+            // A word wider than the label: cut, the rest of it dropped with its blank.
+            resume = at + full;
+            while (resume < text.size() && text[resume] != ' ') ++resume;
+            if (resume < text.size()) ++resume;
+          }
+        }
+      }
+      // Shown as it stands: the line is read from the text itself.
+      line.shown = text.data() + at;
+      line.length = static_cast<uint8_t>(length);
+      Align(line, width, alignment);
+      visit(line, emitted++, context);
+      at = resume;
+    }
+    return;
+  }
+
   // The one line being collected: only its fields are reset for the next, never its
   // characters, which are written before they are read.
   OpenLine open;
@@ -59,36 +96,6 @@ void VisitLabelLines(std::string_view text, int width, int height, LabelAlignmen
   };
 
   size_t at = 0;
-  if (IsPlainText(text)) {
-    // Most labels: no access key, line end or tab. Each line is found from the character
-    // just past the width, not built character by character; the same rules as below.
-    const auto full = static_cast<size_t>(width);
-    while (at < text.size() && emitted < height) {
-      size_t length = text.size() - at;  // the rest fits
-      size_t resume = text.size();
-      if (length > full) {
-        length = full;  // full up to a blank, which goes with the line
-        resume = at + full + 1;
-        if (text[at + full] != ' ') {
-          size_t blank = full;  // just past the line's last blank
-          while (blank > 0 && text[at + blank - 1] != ' ') --blank;
-          if (blank > 0) {
-            length = blank;
-            resume = at + blank;
-          } else {
-            // A word wider than the label: cut, the rest of it dropped with its blank.
-            resume = at + full;
-            while (resume < text.size() && text[resume] != ' ') ++resume;
-            if (resume < text.size()) ++resume;
-          }
-        }
-      }
-      std::copy_n(text.data() + at, length, open.line.chars.begin());
-      emit(static_cast<int>(length));
-      at = resume;
-    }
-    return;
-  }
   while (at < text.size() && emitted < height) {
     const char c = text[at];
     if (IsLineEnd(c)) {
@@ -146,19 +153,57 @@ LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlign
       text, width, height, alignment,
       [](const LabelLine& line, int index, void* context) {
         LabelLayout& whole = *static_cast<LabelLayout*>(context);
-        whole.lines[static_cast<size_t>(index)] = line;
+        LabelLine& kept = whole.lines[static_cast<size_t>(index)];
+        kept.column = line.column;
+        kept.length = line.length;
+        kept.access_key_at = line.access_key_at;
+        std::copy_n(line.Text().data(), line.length, kept.chars.begin());
         whole.line_count = static_cast<uint8_t>(index + 1);
       },
       &layout);
   return layout;
 }
 
+bool IsPlainText(std::string_view text) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  // Four characters a turn. (w - 0x0E0E0E0E) & ~w has a top bit set exactly when some
+  // byte of w is below 14, and the same with 0x01010101 after an exclusive or with
+  // "&&&&" when some byte is an "&". From the first word that holds one, the characters
+  // are looked at one by one.
+  for (; end - at >= 4; at += 4) {
+    uint32_t word;
+    __builtin_memcpy(&word, at, sizeof word);
+    const uint32_t amp = word ^ 0x26262626u;
+    if ((((word - 0x0E0E0E0Eu) & ~word) | ((amp - 0x01010101u) & ~amp)) & 0x80808080u) break;
+  }
+  for (; at != end; ++at) {
+    if (*at == '&' || static_cast<unsigned char>(*at) <= '\r') return false;
+  }
+  return true;
+}
+
+// VisitCaption's characters, by a loop of its own that keeps its state in registers:
+// menu entries and buttons with an access key are shown through it at every paint.
 ShownCaption ShowCaption(std::string_view text) {
   ShownCaption caption;
-  VisitCaption(text, [&](char c, bool access_key) {
-    if (access_key) caption.access_key_at = caption.length;
+  bool access_pending = false;
+  for (size_t at = 0; at < text.size() && caption.length < console::kColumns;) {
+    char c = text[at++];
+    if (c == '&') {
+      if (at == text.size() || text[at] != '&') {
+        access_pending = true;
+        continue;
+      }
+      ++at;  // "&&" shows one "&"
+    }
+    if (access_pending && caption.access_key_at == kNoAccessKey) {
+      caption.access_key_at = caption.length;
+    }
+    access_pending = false;
+    if (IsLineEnd(c)) c = ' ';
     caption.chars[caption.length++] = c;
-  });
+  }
   return caption;
 }
 
@@ -173,14 +218,12 @@ int CaptionLength(std::string_view text) {
 // the first screen row of shown characters counts, and "&&" shows one.
 char AccessKeyOf(std::string_view text) {
   size_t end = std::min<size_t>(text.size(), console::kColumns);
-  for (size_t at = 0; at < end; ++at) {
-    if (text[at] != '&') continue;
+  // From one "&" to the next with the block search (one string instruction on DOS).
+  for (size_t at = 0; (at = text.find('&', at)) < end;) {
     if (++at == text.size()) return 0;
-    if (text[at] == '&') {
-      end = std::min(text.size(), end + 1);
-      continue;
-    }
-    return IsLineEnd(text[at]) ? ' ' : text[at];
+    if (text[at] != '&') return IsLineEnd(text[at]) ? ' ' : text[at];
+    end = std::min(text.size(), end + 1);  // "&&" shows one "&"
+    ++at;
   }
   return 0;
 }

@@ -14,10 +14,14 @@ constexpr uint8_t kNoAccessKey = 0xFF;
 struct LabelLine {
   uint8_t column = 0;  // where the line starts inside the label, after alignment
   uint8_t length = 0;
-  uint8_t access_key_at = kNoAccessKey;  // index in `chars` of the marked letter
-  std::array<char, console::kColumns> chars{};
+  uint8_t access_key_at = kNoAccessKey;  // index in `Text()` of the marked letter
+  // The line's characters where they stand as they are shown in the label's own text, so
+  // that they need no copy; null when they are in `chars`.
+  const char* shown = nullptr;
+  // Only the first `length` are ever read, so they are written, never cleared.
+  std::array<char, console::kColumns> chars;  // NOLINT(cppcoreguidelines-pro-type-member-init)
 
-  std::string_view Text() const { return {chars.data(), length}; }
+  std::string_view Text() const { return {shown != nullptr ? shown : chars.data(), length}; }
 };
 
 struct LabelLayout {
@@ -31,18 +35,13 @@ struct LabelLayout {
 using LabelLineVisitor = void (*)(const LabelLine& line, int index, void* context);
 void VisitLabelLines(std::string_view text, int width, int height, LabelAlignment alignment,
                      LabelLineVisitor visit, void* context);
-// Every line at once, for a look at the whole layout.
+// Every line at once, for a look at the whole layout; each line's characters in its `chars`.
 LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlignment alignment);
 
 // Whether the text shows its characters as they stand: no "&" and no line end or tab (nor
 // any other character up to CR, so that the test stays one compare). Most labels and
 // captions are such texts, and are drawn straight from them.
-constexpr bool IsPlainText(std::string_view text) {
-  for (const char c : text) {
-    if (c == '&' || static_cast<unsigned char>(c) <= '\r') return false;
-  }
-  return true;
-}
+bool IsPlainText(std::string_view text);
 
 // The characters a caption shows, in order, each with whether it is the access key:
 // "&" marks removed, "&&" as one "&", line ends as blanks, at most one screen row.

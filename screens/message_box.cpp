@@ -47,11 +47,14 @@ void Place(ControlDescription& control, const CellRect& rect, const CellRect& or
 }
 
 // The box laid out for this text and title, its text area and "OK" placed inside the
-// window's frame.
-void DescribeBox(std::array<ControlDescription, 3>& controls, std::string_view text,
+// window's frame, and the text's lines kept for the painting.
+void DescribeBox(forms_detail::MessageBoxState& box, std::string_view text,
                  std::string_view title) {
   const MessageBoxGeometry geometry = LayOutMessageBox(text, title);
+  box.text_lines.line_count = geometry.line_count;
+  box.text_lines.lines = geometry.lines;
   const CellRect inside = geometry.box.Inner();
+  std::array<ControlDescription, 3>& controls = box.controls;
   controls = kBoxControls;
   Place(controls[0], geometry.box, {});
   controls[0].text = title;
@@ -70,7 +73,7 @@ int16_t ShowMessageBox(std::string_view text, MessageBoxStyle /*style*/, std::st
   // The box is shown and closed within this call, so it can show the caller's own texts.
   text = {text.data(), std::min(text.size(), capacity::kMessageText)};
   title = {title.data(), std::min(title.size(), capacity::kControlText)};
-  DescribeBox(box.controls, text, title);
+  DescribeBox(box, text, title);
   box.window = {box.controls, kBoxBindings};
   ShowWindow(box.window, Modality::Modal);
   box.open = false;

@@ -122,37 +122,32 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
   const ControlDescription& d = window.Describe(control);
   const CellRect rect = ControlRect(window, control);
   const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
-  const uint8_t access = MakeAttribute(Background(d), Colour(AppearanceIndex::AccessKeyForeground));
   const CellScreen::NarrowedClip within(screen, rect);
-  // Each line drawn as it is laid out, no whole layout built, and each cell stored once:
-  // the blanks beside a line and the rows below the last.
+  // The label cleared in one go, then each line written over it as it is laid out: no
+  // whole layout built, and no fills beside and below the lines one by one.
+  screen.Fill(rect, ' ', attribute);
   struct Drawing {
     CellScreen& screen;
-    const CellRect& rect;
-    uint8_t attribute, access;
-    int rows_drawn;
-  } drawing{screen, rect, attribute, access, 0};
+    int row, column;
+    uint8_t attribute, back;
+  } drawing{screen, rect.row, rect.column, attribute, Background(d)};
   // Laid out no further than the last row the clip reaches: the lines below would not show.
   VisitLabelLines(
       window.controls[static_cast<size_t>(control)].text, d.width,
       std::min<int>(d.height, screen.Clip().Bottom() - rect.row), d.alignment,
       [](const LabelLine& line, int index, void* context) {
-        Drawing& to = *static_cast<Drawing*>(context);
-        const int row = to.rect.row + index;
-        const int column = to.rect.column + line.column;
-        const int end = column + line.length;
-        to.screen.Fill({row, to.rect.column, 1, line.column}, ' ', to.attribute);
-        to.screen.Write(row, column, line.Text(), to.attribute);
-        to.screen.Fill({row, end, 1, to.rect.Right() - end}, ' ', to.attribute);
+        const Drawing& to = *static_cast<const Drawing*>(context);
+        const int row = to.row + index;
+        const int column = to.column + line.column;
+        const std::string_view text = line.Text();
+        to.screen.Write(row, column, text, to.attribute);
         if (line.access_key_at != kNoAccessKey) {
           to.screen.Put(row, column + line.access_key_at,
-                        static_cast<uint8_t>(line.chars[line.access_key_at]), to.access);
+                        static_cast<uint8_t>(text[line.access_key_at]),
+                        MakeAttribute(to.back, Colour(AppearanceIndex::AccessKeyForeground)));
         }
-        to.rows_drawn = index + 1;
       },
       &drawing);
-  screen.Fill({rect.row + drawing.rows_drawn, rect.column, rect.height - drawing.rows_drawn, rect.width},
-              ' ', attribute);
 }
 
 void PaintButton(CellScreen& screen, const WindowInstance& window, int control,
@@ -225,10 +220,18 @@ void PaintMessageText(CellScreen& screen, const WindowInstance& window, int cont
   const CellRect rect = ControlRect(window, control);
   const uint8_t attribute = MakeAttribute(Background(d), d.fore_colour);
   screen.Fill(rect, ' ', attribute);
-  const WrappedText wrapped = WrapText(d.text, rect.width);
   const CellScreen::NarrowedClip within(screen, rect);
-  for (int i = 0; i < wrapped.line_count; ++i) {
-    screen.Write(rect.row + i, rect.column, wrapped.lines[static_cast<size_t>(i)], attribute);
+  // The message box's own text area shows its lines as the box's layout broke them; only
+  // one of another window would be broken here.
+  const MessageBoxState& box = Facility().message_box;
+  const WrappedText* text = &box.text_lines;
+  WrappedText own;
+  if (window.description != &box.window) {
+    own = WrapText(d.text, rect.width);
+    text = &own;
+  }
+  for (int i = 0; i < text->line_count; ++i) {
+    screen.Write(rect.row + i, rect.column, text->lines[static_cast<size_t>(i)], attribute);
   }
 }
 

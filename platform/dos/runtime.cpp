@@ -1,5 +1,5 @@
-// What the compiler may call on its own in a freestanding build: block moves and
-// compares, and the hooks of C++ objects with static lifetime. The program never
+// What the compiler may call on its own in a freestanding build: block moves, compares
+// and searches, and the hooks of C++ objects with static lifetime. The program never
 // ends through a return from main with destructors to run, so none is registered.
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +39,16 @@ int memcmp(const void* left, const void* right, size_t count) {
     if (*a != *b) return *a < *b ? -1 : 1;
   }
   return 0;
+}
+
+// One string instruction looks: each character it passes is one step of the processor.
+// ES is the data segment, as everywhere outside the routines that move text memory.
+void* memchr(const void* text, int value, size_t count) {
+  if (count == 0) return nullptr;
+  const auto* at = static_cast<const unsigned char*>(text);
+  bool found;
+  asm("cld\n\trepne scasb" : "+D"(at), "+c"(count), "=@ccz"(found) : "a"(value) : "memory");
+  return found ? const_cast<unsigned char*>(at - 1) : nullptr;
 }
 
 size_t strlen(const char* text) {

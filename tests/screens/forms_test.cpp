@@ -4,6 +4,8 @@
 
 #include "screens/capacities.h"
 #include "screens/message_box.h"
+#include "screens/message_box_layout.h"
+#include "screens/text_wrap.h"
 #include "tests/screens/forms_fixture.h"
 
 namespace {
@@ -192,6 +194,37 @@ TEST_F(FacilityTest, MessageBoxTakesTheScreenOverAndGivesItBack) {
   EXPECT_EQ(LoadedWindowCount(), 0);
   ASSERT_EQ(sim::WaitSnapshots().size(), 1u);
   EXPECT_TRUE(screen_text::Shows(sim::WaitSnapshots()[0], "Hello"));
+}
+
+// The text area shows the lines the message-box rule breaks the text into at the area's
+// width: line ends of each kind, an empty line, a wrapped line without its break blank,
+// a word cut where it has no blank, and a text cut at the box's most characters.
+TEST_F(FacilityTest, MessageBoxShowsItsTextBrokenByTheMessageBoxRule) {
+  const std::string long_word(90, 'w');
+  const std::string texts[] = {
+      "One\r\nTwo\rThree\n\nFive",
+      "A rather long sentence that goes on past the widest text area a message box may have, "
+      "and on.",
+      long_word + " end",
+      std::string(400, 'x'),
+  };
+  for (const std::string& text : texts) {
+    Fresh();
+    sim::QueueKey(console::Key::Enter);
+    ShowMessageBox(text, MessageBoxStyle::OkOnly, "Title");
+    ASSERT_EQ(sim::WaitSnapshots().size(), 1u);
+    const sim::Screen& shown = sim::WaitSnapshots()[0];
+    const std::string_view kept = std::string_view(text).substr(0, capacity::kMessageText);
+    const CellRect area = LayOutMessageBox(kept, "Title").text_area;
+    const WrappedText lines = WrapText(kept, area.width);
+    ASSERT_EQ(lines.line_count, area.height) << text;
+    for (int i = 0; i < lines.line_count; ++i) {
+      std::string expected(lines.lines[static_cast<size_t>(i)]);
+      expected.resize(static_cast<size_t>(area.width), ' ');
+      EXPECT_EQ(screen_text::Row(shown, area.row + i, area.column, area.width), expected)
+          << text << " line " << i;
+    }
+  }
 }
 
 TEST_F(FacilityTest, MessageBoxClosesByEveryMeansAsOk) {

@@ -101,6 +101,24 @@ TEST(LabelLayout, PlainTextsLayOutAsThroughTheGeneralRules) {
   }
 }
 
+// Plain texts are found four characters at a time: a character that makes a text not
+// plain is found at every place in a word and in the characters after the last whole
+// word, beside characters just above CR and "&" and with their top bit set.
+TEST(LabelLayout, FindsTheCharactersThatMakeATextNotPlain) {
+  const std::string plain = "\x0E\x27\xA6\x8D\xFF\x80 %'~\x0E";
+  ASSERT_TRUE(IsPlainText(plain));
+  for (const char special : {'&', '\r', '\n', '\t', '\0', '\x01'}) {
+    for (size_t at = 0; at < plain.size(); ++at) {
+      std::string text = plain;
+      text[at] = special;
+      EXPECT_FALSE(IsPlainText(text)) << "character " << int{special} << " at " << at;
+      EXPECT_FALSE(IsPlainText(std::string_view(text).substr(at))) << int{special} << " first";
+    }
+  }
+  EXPECT_TRUE(IsPlainText(""));
+  EXPECT_TRUE(IsPlainText(std::string_view(plain).substr(3)));
+}
+
 TEST(LabelLayout, AboutSentenceBreaksIntoFourLinesAndLeavesTheFifthRowBlank) {
   const LabelLayout layout = LayOutLabel(
       "Use this utility to determine the compatibility of the ZOR animation builder and "
