@@ -449,6 +449,9 @@ void PaintControlsFrom(CellScreen& screen, const WindowInstance& window,
   const int left = reach.column - window_inside.column;
   const int bottom = top + reach.height;
   const int right = left + reach.width;
+  // The clip narrowed to the window's inside once for all the controls placed in it, and
+  // further only for those in a frame.
+  const CellScreen::NarrowedClip within_window(screen, window_inside);
   for (int pass = first > 1 ? 1 : 0; pass < 2; ++pass) {
     for (int i = first; i < window.control_count; ++i) {
       const ControlDescription& c = window.Describe(i);
@@ -462,6 +465,10 @@ void PaintControlsFrom(CellScreen& screen, const WindowInstance& window,
       const CellRect rect = PlacedIn(inside, c);
       if (!in_window && !AllOverlap(rect, inside, clip)) continue;
       if (!IsShown(window, i)) continue;
+      if (in_window) {
+        PaintControl(screen, window, i, rect);
+        continue;
+      }
       const CellScreen::NarrowedClip within(screen, inside);
       PaintControl(screen, window, i, rect);
     }

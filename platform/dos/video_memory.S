@@ -59,7 +59,7 @@ VideoFirstDifference:
 // The first pair of cells at or after `from`'s own pair that text memory holds already,
 // and the GAP_PAIRS after it as well: a shorter gap between changes is taken into the
 // run, since writing its cells again costs less than the calls of a run of their own.
-        .set    GAP_PAIRS, 32
+        .set    GAP_PAIRS, 48
         .globl  VideoRunEnd
 VideoRunEnd:
         LOAD_PAIRS

@@ -17,7 +17,7 @@ extern "C" {
 [[gnu::regparm(0)]] int VideoFirstDifference(const console::Cell* cells, uint16_t segment, int from,
                                              int end);
 // The even cell where a run of changes that starts in the pair holding `from` ends: the
-// first pair text memory holds already that begins 32 such pairs in a row (`end` where
+// first pair text memory holds already that begins 48 such pairs in a row (`end` where
 // the run reaches it). A run thus takes in shorter gaps of unchanged cells, and one
 // unchanged cell at either end.
 [[gnu::regparm(0)]] int VideoRunEnd(const console::Cell* cells, uint16_t segment, int from, int end);
