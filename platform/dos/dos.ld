@@ -7,8 +7,9 @@
    uses. */
 OUTPUT_FORMAT(elf32-i386)
 ENTRY(_start)
-/* The deepest run measured (bench/dos_stack_depth.sh: each closing box closed by its
-   system menu, on the default DOSBox machine) takes 1,492 bytes; the rest, more than half,
+/* The deepest run measured (bench/dos_stack_depth.sh: Exit, Tabs, About, or each closing
+   box closed by its system menu, on the default DOSBox machine) takes 1,424 bytes; the
+   rest, more than half,
    is room for what a real machine's BIOS and resident drivers push. */
 STACK_BYTES = 3328;
 HEADER_BYTES = 32;
