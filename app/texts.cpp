@@ -4,15 +4,20 @@
 
 namespace {
 
-// Digits of a magnitude, most significant first, no leading zeros.
+// The digits of a magnitude, most significant first, no leading zeros, written to end
+// just before `end`; returns the first.
+char* DigitsBefore(char* end, uint32_t magnitude) {
+  do {
+    *--end = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  return end;
+}
+
 NumberText Digits(uint32_t magnitude) {
   char digits[10];
   char* const end = digits + sizeof digits;
-  char* first = end;
-  do {
-    *--first = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  const char* const first = DigitsBefore(end, magnitude);
   return NumberText(std::string_view(first, static_cast<size_t>(end - first)));
 }
 
@@ -50,9 +55,15 @@ ModeLineText ModeLine(uint16_t mode_number, uint16_t x_resolution, uint16_t y_re
   ModeLineText line;
   if (first > 0) line.Append(std::string_view("Mode    ", static_cast<size_t>(5 + first)));
   line.Append(std::string_view(number + first, static_cast<size_t>(5 - first)));
-  const NumberText x_text = IntText(static_cast<int16_t>(x_resolution));
-  if (x_text.size() < 4) line.Append(std::string_view("   ", 4 - x_text.size()));
-  line.Append(x_text).Append(" x ").Append(IntText(static_cast<int16_t>(y_resolution)));
+  // The resolutions as IntText gives them, the X one after blanks up to four places, and
+  // " x " between them, put together in one piece.
+  char numbers[4 + 5 + 3 + 5];
+  char* const end = numbers + sizeof numbers;
+  char* const x_end = DigitsBefore(end, Magnitude(static_cast<int16_t>(y_resolution))) - 3;
+  __builtin_memcpy(x_end, " x ", 3);
+  char* piece = DigitsBefore(x_end, Magnitude(static_cast<int16_t>(x_resolution)));
+  while (x_end - piece < 4) *--piece = ' ';
+  line.Append(std::string_view(piece, static_cast<size_t>(end - piece)));
   // Deliberately "65,535", not 65,536: support reads the report's mode lines as they are.
   line.Append(depth == HiColourDepth::Bits15 ? " 32,768 Colors, 15 Bit Per Pixel"
                                              : " 65,535 Colors, 16 Bit Per Pixel");
