@@ -60,22 +60,12 @@ void PressButton(const WindowInstance& window, int control) {
 
 namespace {
 
-// Cleared field by field: an instance is too large to build as a temporary on a small
-// real-mode stack.
+// A cleared instance is all zero, as at program start (a free slot, no control, no
+// focus): cleared in place as one block, being too large to build as a temporary on a
+// small real-mode stack.
 void ClearInstance(WindowInstance& window) {
-  window.description = nullptr;
-  window.control_count = 0;
-  for (ControlState& control : window.controls) {
-    control.text = {};
-    control.flags = 0;
-    control.list = kNoList;
-  }
-  window.state = WindowState::Normal;
-  window.visible = false;
-  window.unloading = false;
-  window.focus = kNoControl;
-  window.pressed_button = kNoControl;
-  window.activation = 0;
+  static_assert(std::is_trivially_copyable_v<WindowInstance>);
+  __builtin_memset(static_cast<void*>(&window), 0, sizeof window);
 }
 
 void TakeScreenWhenFirstVisible() {
