@@ -11,7 +11,7 @@ ENTRY(_start)
    box closed by its system menu, on the default DOSBox machine) takes 1,424 bytes; the
    rest, more than half,
    is room for what a real machine's BIOS and resident drivers push. */
-STACK_BYTES = 3328;
+STACK_BYTES = 3072;
 HEADER_BYTES = 32;
 
 SECTIONS
