@@ -52,6 +52,12 @@ bool screen_taken = false;
 // The DOS screen while the facility has taken it over, put back when it gives it back.
 // Always filled before it is read, so the start-up code need not clear it (dos.ld).
 [[gnu::section(".noinit")]] Cell dos_screen[kCells];
+// When the DOS screen was last put back, in the BIOS's count of timer ticks.
+bool given_back = false;
+uint16_t given_back_at = 0;
+
+// The low word of the BIOS's count of timer ticks (0040h:006Ch), 18.2 a second.
+uint16_t TimerTicks() { return dos::ReadFarWord(dos::kBiosDataSegment, 0x006C); }
 
 using dos::Call;
 using dos::kGetCursor;
@@ -137,9 +143,13 @@ void Open() {
 void TakeScreen() {
   if (screen_taken) return;
   screen_taken = true;
-  const dos::CallRegisters cursor = Video(kGetCursor);
-  found.cursor_position = cursor.dx;
-  VideoRead(dos_screen, TextSegment());
+  // Taken again within the timer tick it was given back in, as from one message box to
+  // the next, the screen is still the DOS screen just put back: no timer-driven program
+  // has run meanwhile, nor has DOS been asked to write. It is not read again.
+  if (!given_back || TimerTicks() != given_back_at) {
+    found.cursor_position = Video(kGetCursor).dx;
+    VideoRead(dos_screen, TextSegment());
+  }
   dos::HideCursor();
   dos::ShowMouseCursor();
 }
@@ -152,6 +162,8 @@ void ReleaseScreen() {
   VideoWrite(dos_screen, TextSegment(), 0, kCells);
   SetCursorPosition(found.cursor_position);
   SetCursorShape(found.cursor_shape);
+  given_back = true;
+  given_back_at = TimerTicks();
 }
 
 // The facility shows a screen only while it has taken it, after a change, so the mouse's
