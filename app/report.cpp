@@ -16,8 +16,9 @@ void WriteReportRow(std::string_view prefix, std::string_view text) {
   char row[128];
   const size_t length = prefix.size() + text.size();
   if (length + 2 <= sizeof row) {
-    __builtin_memcpy(row, prefix.data(), prefix.size());
-    __builtin_memcpy(row + prefix.size(), text.data(), text.size());
+    // An empty view may have no data at all, which a block move must not be handed.
+    if (!prefix.empty()) __builtin_memcpy(row, prefix.data(), prefix.size());
+    if (!text.empty()) __builtin_memcpy(row + prefix.size(), text.data(), text.size());
     __builtin_memcpy(row + length, "\r\n", 2);
     return report_file::Write(row, length + 2);
   }
