@@ -39,9 +39,9 @@ uint8_t TextColour(const WindowInstance& window, int control) {
 }
 
 // Writes a caption straight from its text, its access-key letter in the access-key colour
-// on the same back (or, with `mark_access_key` off, as the rest).
+// on the same back.
 void WriteCaption(CellScreen& screen, int row, int column, std::string_view text,
-                  uint8_t attribute, bool mark_access_key = true) {
+                  uint8_t attribute) {
   if (IsPlainText(text)) {
     return screen.Write(row, column, {text.data(), std::min<size_t>(text.size(), console::kColumns)},
                         attribute);
@@ -49,7 +49,7 @@ void WriteCaption(CellScreen& screen, int row, int column, std::string_view text
   // Written as one text, clipped once; then the access key over it.
   const ShownCaption shown = ShowCaption(text);
   screen.Write(row, column, shown.Text(), attribute);
-  if (shown.access_key_at == kNoAccessKey || !mark_access_key) return;
+  if (shown.access_key_at == kNoAccessKey) return;
   const uint8_t access = MakeAttribute(static_cast<uint8_t>(attribute >> 4),
                                        Colour(AppearanceIndex::AccessKeyForeground));
   screen.Put(row, column + shown.access_key_at,
@@ -118,9 +118,9 @@ void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int con
   }
 }
 
-void PaintLabel(CellScreen& screen, const WindowInstance& window, int control) {
+void PaintLabel(CellScreen& screen, const WindowInstance& window, int control,
+                const CellRect& rect) {
   const ControlDescription& d = window.Describe(control);
-  const CellRect rect = ControlRect(window, control);
   const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
   const CellScreen::NarrowedClip within(screen, rect);
   // The label cleared in one go, then each line written over it as it is laid out: no
@@ -215,9 +215,9 @@ void PaintListBox(CellScreen& screen, const WindowInstance& window, int control,
 
 // A message box's text area: the description's text, which may be longer than a
 // control's own text, broken by the message-box rule at the area's width.
-void PaintMessageText(CellScreen& screen, const WindowInstance& window, int control) {
+void PaintMessageText(CellScreen& screen, const WindowInstance& window, int control,
+                      const CellRect& rect) {
   const ControlDescription& d = window.Describe(control);
-  const CellRect rect = ControlRect(window, control);
   const uint8_t attribute = MakeAttribute(Background(d), d.fore_colour);
   screen.Fill(rect, ' ', attribute);
   const CellScreen::NarrowedClip within(screen, rect);
@@ -240,10 +240,10 @@ void PaintControl(CellScreen& screen, const WindowInstance& window, int control,
                   const CellRect& rect) {
   switch (window.Describe(control).kind) {
     case ControlKind::Frame: PaintFrameControl(screen, window, control, rect); break;
-    case ControlKind::Label: PaintLabel(screen, window, control); break;
+    case ControlKind::Label: PaintLabel(screen, window, control, rect); break;
     case ControlKind::PushButton: PaintButton(screen, window, control, rect); break;
     case ControlKind::ListBox: PaintListBox(screen, window, control, rect); break;
-    case ControlKind::MessageText: PaintMessageText(screen, window, control); break;
+    case ControlKind::MessageText: PaintMessageText(screen, window, control, rect); break;
     case ControlKind::Window: break;
   }
 }
@@ -396,7 +396,7 @@ Covering CoveringControl(const WindowInstance& window, const CellRect& window_in
 void PaintWindowAt(CellScreen& screen, const WindowInstance& window, const CellRect& rect,
                    bool active) {
   const ControlDescription& d = window.Describe(0);
-  const CellRect window_inside = HasBorder(window) ? rect.Inner() : rect;
+  const CellRect window_inside = WindowInside(window, rect);
   const Covering covering = window.state == WindowState::Minimised
                                 ? Covering{0, false}
                                 : CoveringControl(window, window_inside, screen.Clip());

@@ -17,10 +17,7 @@ CellRect WindowRect(const WindowInstance& window) {
   return {d.row, d.column, d.height, d.width};
 }
 
-CellRect WindowInside(const WindowInstance& window) {
-  const CellRect rect = WindowRect(window);
-  return HasBorder(window) ? rect.Inner() : rect;
-}
+CellRect WindowInside(const WindowInstance& window) { return WindowInside(window, WindowRect(window)); }
 
 CellRect ContainerInside(const WindowInstance& window, int control) {
   const int container = window.Describe(control).container;
@@ -29,11 +26,8 @@ CellRect ContainerInside(const WindowInstance& window, int control) {
     return WindowInside(window);
   }
   // The frame's own container worked out once: the frame's place and its clip both come from it.
-  const ControlDescription& frame = window.Describe(container);
   const CellRect outer = ContainerInside(window, container);
-  return CellRect{outer.row + frame.row, outer.column + frame.column, frame.height, frame.width}
-      .Inner()
-      .Intersect(outer);
+  return PlacedIn(outer, window.Describe(container)).Inner().Intersect(outer);
 }
 
 CellRect ControlRect(const WindowInstance& window, int control) {

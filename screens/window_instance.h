@@ -80,6 +80,10 @@ CellRect ControlRect(const WindowInstance& window, int control);
 CellRect ContainerInside(const WindowInstance& window, int control);
 bool HasBorder(const WindowInstance& window);
 bool HasSystemMenu(const WindowInstance& window);
+// WindowInside of a window whose rectangle, `rect`, is worked out already.
+inline CellRect WindowInside(const WindowInstance& window, const CellRect& rect) {
+  return HasBorder(window) ? rect.Inner() : rect;
+}
 // Of a push button at `button`: its inside's first line, which the focus colours, down
 // to its caption's line (the middle one); what a focus move changes on it.
 constexpr CellRect ButtonFocusCueRect(const CellRect& button) {

@@ -1,7 +1,14 @@
 #include "platform/dos/bios_call.h"
 
-// calls.S; its arguments come on the stack.
+#include <cstddef>
+
+// calls.S, which reads and writes the block's words at these offsets; its arguments come
+// on the stack.
 extern "C" [[gnu::regparm(0)]] void BiosCall(dos::CallRegisters* regs, uint32_t number);
+
+static_assert(offsetof(dos::CallRegisters, ax) == 0 && offsetof(dos::CallRegisters, bx) == 2 &&
+              offsetof(dos::CallRegisters, cx) == 4 && offsetof(dos::CallRegisters, dx) == 6 &&
+              offsetof(dos::CallRegisters, flags) == 8);
 
 namespace dos {
 

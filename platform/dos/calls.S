@@ -9,9 +9,17 @@
         .code16
         .text
 
+// The interrupt number at `from` patched into the INT instruction whose number byte is
+// `at`; the near jump after the store makes the processor fetch the patched byte rather
+// than a stale copy.
+.macro PATCH_INT_NUMBER from, at
+        movb    \from, %al
+        movb    %al, %cs:\at
+        jmp     1f
+1:
+.endm
+
 // void DosInterrupt(real_mode::Registers* regs, uint32_t number)
-// The number is patched into the INT instruction below; the near jump after the store
-// makes the processor fetch the patched byte rather than a stale copy.
         .globl  DosInterrupt
 DosInterrupt:
         pushl   %ebp
@@ -21,10 +29,7 @@ DosInterrupt:
         pushfl
         push    %ds
         push    %es
-        movb    32(%esp), %al           // number (24 bytes pushed, the return address, regs)
-        movb    %al, %cs:.Lint_number
-        jmp     .Lpatched
-.Lpatched:
+        PATCH_INT_NUMBER 32(%esp), .Lint_number  // 24 bytes pushed, the return address, regs
         movl    28(%esp), %ebx          // regs, an offset in our segment
         push    %bx                     // found again through SS:SP after the interrupt
         pushw   REGS_FLAGS(%bx)         // loaded last, so that only the INT runs on them
@@ -123,17 +128,14 @@ DosFarCall:
 // The short way for the BIOS and DOS functions that take and give back AX to DX alone:
 // those four go in, those four and the flags come back, and every other register, DS,
 // ES and the caller's flags are kept. The interrupt runs with interrupts on and every
-// other flag clear. The number is patched in as for DosInterrupt.
+// other flag clear.
         .globl  BiosCall
 BiosCall:
         pushal                          // 32 bytes
         pushfl
         push    %ds
         push    %es
-        movb    48(%esp), %al           // number (40 bytes pushed, the return address, regs)
-        movb    %al, %cs:.Lbios_number
-        jmp     .Lbios_patched
-.Lbios_patched:
+        PATCH_INT_NUMBER 48(%esp), .Lbios_number  // 40 bytes pushed, the return address, regs
         movl    44(%esp), %esi          // regs, an offset in our segment
         push    %si                     // found again through SS:SP after the interrupt
         movw    (%si), %ax

@@ -24,11 +24,7 @@ mkdir -p "$WORK/c" "$WORK/home"
 # BuildHelper NAME SOURCE.S: a flat .COM image loaded at offset 100h; SOURCE.S is
 # found beside this file unless its path is absolute.
 . "$HERE/../com_image.sh"
-BuildHelper() {
-  local source=$2
-  [[ $source = /* ]] || source=$HERE/$source
-  ComImage "$source" "$WORK/$1.o" "$WORK/c/$1.COM"
-}
+BuildHelper() { ComImage "$HERE" "$2" "$WORK/$1.o" "$WORK/c/$1.COM"; }
 BuildHelper STUFFKEY stuff_keys.S
 BuildHelper VMPSTUB vmp_stand_in.S
 BuildHelper NOMOUSE no_mouse.S

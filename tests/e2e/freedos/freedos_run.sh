@@ -49,11 +49,7 @@ WORK=$(mktemp -d)
 # FreeDosBuildCom NAME SOURCE.S: $WORK/NAME.COM, a flat .COM image loaded at offset 100h,
 # for FILES; SOURCE.S is found beside this file unless its path is absolute.
 . "$FREEDOS_HERE/../com_image.sh"
-FreeDosBuildCom() {
-  local source=$2
-  [[ $source = /* ]] || source=$FREEDOS_HERE/$source
-  ComImage "$source" "$WORK/$1.o" "$WORK/$1.COM"
-}
+FreeDosBuildCom() { ComImage "$FREEDOS_HERE" "$2" "$WORK/$1.o" "$WORK/$1.COM"; }
 FreeDosBuildCom WATCH watch.S
 
 # Lines given as arguments, each ended by CR LF, into FILE.
