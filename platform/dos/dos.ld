@@ -8,7 +8,7 @@
 OUTPUT_FORMAT(elf32-i386)
 ENTRY(_start)
 /* The deepest run measured (bench/dos_stack_depth.sh: Exit, Tabs, About, or each closing
-   box closed by its system menu, on the default DOSBox machine) takes 1,424 bytes; the
+   box closed by its system menu, on the default DOSBox machine) takes 1,416 bytes; the
    rest, more than half,
    is room for what a real machine's BIOS and resident drivers push. */
 STACK_BYTES = 3072;
