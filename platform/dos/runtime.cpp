@@ -8,27 +8,30 @@
 
 extern "C" {
 
+// Block moves and fills by string instructions, a word a step and the odd byte last: a
+// byte loop costs a 386 six instructions a byte. ES is the data segment, as everywhere
+// outside the routines that move text memory, and a count never reaches 64 KB.
 void* memcpy(void* destination, const void* source, size_t count) {
-  auto* to = static_cast<unsigned char*>(destination);
-  const auto* from = static_cast<const unsigned char*>(source);
-  while (count--) *to++ = *from++;
+  void* to = destination;
+  asm volatile("cld\n\tshr $1, %%cx\n\trep movsw\n\tadc %%cx, %%cx\n\trep movsb"
+               : "+D"(to), "+S"(source), "+c"(count) : : "memory");
   return destination;
 }
 
 void* memmove(void* destination, const void* source, size_t count) {
-  auto* to = static_cast<unsigned char*>(destination);
-  const auto* from = static_cast<const unsigned char*>(source);
-  if (to < from) {
-    while (count--) *to++ = *from++;
-  } else {
-    while (count--) to[count] = from[count];
-  }
+  if (destination <= source) return memcpy(destination, source, count);
+  // Overlapping from below: backwards, from the last byte.
+  void* to = static_cast<unsigned char*>(destination) + count - 1;
+  const void* from = static_cast<const unsigned char*>(source) + count - 1;
+  asm volatile("std\n\trep movsb\n\tcld" : "+D"(to), "+S"(from), "+c"(count) : : "memory");
   return destination;
 }
 
 void* memset(void* destination, int value, size_t count) {
-  auto* to = static_cast<unsigned char*>(destination);
-  while (count--) *to++ = static_cast<unsigned char>(value);
+  void* to = destination;
+  const unsigned pair = static_cast<unsigned char>(value) * 0x0101u;
+  asm volatile("cld\n\tshr $1, %%cx\n\trep stosw\n\tadc %%cx, %%cx\n\trep stosb"
+               : "+D"(to), "+c"(count) : "a"(pair) : "memory");
   return destination;
 }
 
@@ -42,7 +45,6 @@ int memcmp(const void* left, const void* right, size_t count) {
 }
 
 // One string instruction looks: each character it passes is one step of the processor.
-// ES is the data segment, as everywhere outside the routines that move text memory.
 void* memchr(const void* text, int value, size_t count) {
   if (count == 0) return nullptr;
   const auto* at = static_cast<const unsigned char*>(text);
