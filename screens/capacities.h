@@ -32,6 +32,11 @@ constexpr size_t kLoadedWindows = 2;
 // characters.
 constexpr size_t kMessageText = 320;
 
+// Cells kept under a window shown over another, put back when it goes: the About
+// window's 14 x 61, the largest the program shows over one. Under a larger one nothing
+// is kept, and what it covered is painted again.
+constexpr size_t kCoveredCells = 854;
+
 // List boxes of all loaded windows together: the main window has the only one.
 constexpr size_t kListBoxes = 1;
 

@@ -115,6 +115,20 @@ void CellScreen::Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t
   }
 }
 
+void CellScreen::CopyOut(const CellRect& area, console::Cell* to) const {
+  const console::Cell* line = cells_.data() + area.row * console::kColumns + area.column;
+  for (int row = 0; row < area.height; ++row, line += console::kColumns, to += area.width) {
+    __builtin_memcpy(to, line, static_cast<size_t>(area.width) * sizeof *to);
+  }
+}
+
+void CellScreen::CopyIn(const CellRect& area, const console::Cell* from) {
+  console::Cell* line = cells_.data() + area.row * console::kColumns + area.column;
+  for (int row = 0; row < area.height; ++row, line += console::kColumns, from += area.width) {
+    __builtin_memcpy(line, from, static_cast<size_t>(area.width) * sizeof *line);
+  }
+}
+
 console::Cell CellScreen::At(int row, int column) const {
   if (!kWholeScreen.Contains(row, column)) return {' ', 0};
   return cells_[static_cast<size_t>(row * console::kColumns + column)];

@@ -90,6 +90,10 @@ class CellScreen {
   void Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t attribute);
 
   console::Cell At(int row, int column) const;
+  // The cells of `area`, which lies on the screen, row after row: copied out to `to` and
+  // back in from `from`, whatever the clip.
+  void CopyOut(const CellRect& area, console::Cell* to) const;
+  void CopyIn(const CellRect& area, const console::Cell* from);
   const Cells& AllCells() const { return cells_; }
 
   // Narrows the screen's clip to its part within `area` for as long as it lives, then

@@ -68,19 +68,28 @@ ListItems* ListOf(WindowInstance& window, int control) {
   return const_cast<ListItems*>(ListOf(static_cast<const WindowInstance&>(window), control));
 }
 
+void DamageArea(const WindowInstance& window, const CellRect& area) {
+  FacilityState& state = Facility();
+  // What the window in front covers has changed under it: its kept cells are stale.
+  CoveredCells& covered = state.covered;
+  if (covered.over != nullptr && covered.over != &window && covered.rect.Overlaps(area)) {
+    covered.over = nullptr;
+  }
+  state.damage.Add(area);
+}
+
 void DamageWindow(const WindowInstance& window) {
-  if (window.visible) Facility().damage.Add(WindowRect(window));
+  if (window.visible) DamageArea(window, WindowRect(window));
 }
 
 void DamageActiveLook(const WindowInstance& window) {
   if (!window.visible || !HasBorder(window)) return;
   const CellRect rect = WindowRect(window);
-  Damage& damage = Facility().damage;
-  if (damage.Covers(rect)) return;  // as when the window has just been shown
-  damage.Add({rect.row, rect.column, 1, rect.width});
-  damage.Add({rect.Bottom() - 1, rect.column, 1, rect.width});
-  damage.Add({rect.row, rect.column, rect.height, 1});
-  damage.Add({rect.row, rect.Right() - 1, rect.height, 1});
+  if (Facility().damage.Covers(rect)) return;  // as when the window has just been shown
+  DamageArea(window, {rect.row, rect.column, 1, rect.width});
+  DamageArea(window, {rect.Bottom() - 1, rect.column, 1, rect.width});
+  DamageArea(window, {rect.row, rect.column, rect.height, 1});
+  DamageArea(window, {rect.row, rect.Right() - 1, rect.height, 1});
 }
 
 void DamageControl(const WindowInstance& window, int control, ControlPart part) {
@@ -90,7 +99,7 @@ void DamageControl(const WindowInstance& window, int control, ControlPart part) 
   const CellRect container = ContainerInside(window, control);
   CellRect rect = PlacedIn(container, window.Describe(control));
   if (part == ControlPart::FocusCue) rect = ButtonFocusCueRect(rect);
-  Facility().damage.Add(rect.Intersect(container));
+  DamageArea(window, rect.Intersect(container));
 }
 
 void DamageListItem(const WindowInstance& window, int list_box, int item) {
@@ -100,7 +109,7 @@ void DamageListItem(const WindowInstance& window, int list_box, int item) {
   const CellRect inside = PlacedIn(container, window.Describe(list_box)).Inner();
   const int line = item - list->top;
   if (line < 0 || line >= inside.height) return;
-  Facility().damage.Add(CellRect{inside.row + line, inside.column, 1, inside.width}.Intersect(container));
+  DamageArea(window, CellRect{inside.row + line, inside.column, 1, inside.width}.Intersect(container));
 }
 
 void DamageScrollBar(const WindowInstance& window, int list_box) {
@@ -108,7 +117,7 @@ void DamageScrollBar(const WindowInstance& window, int list_box) {
   const CellRect container = ContainerInside(window, list_box);
   const CellRect rect = PlacedIn(container, window.Describe(list_box));
   const CellRect inside = rect.Inner();
-  Facility().damage.Add(CellRect{inside.row, rect.Right() - 1, inside.height, 1}.Intersect(container));
+  DamageArea(window, CellRect{inside.row, rect.Right() - 1, inside.height, 1}.Intersect(container));
 }
 
 }  // namespace forms_detail

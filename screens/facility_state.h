@@ -38,6 +38,17 @@ struct OwnedText {
   ControlText text;
 };
 
+// The cells under the window shown last over another, as painted just before it showed.
+// When it goes, they are put back rather than painting again all that lay under it: a
+// window's every control there costs a 386 far more than one block move. A change
+// behind it within them lets them go.
+struct CoveredCells {
+  const WindowInstance* over = nullptr;  // the window covering them; null: none kept
+  bool put_back = false;                 // it has gone: the next painting puts them back
+  CellRect rect;
+  std::array<console::Cell, capacity::kCoveredCells> cells{};
+};
+
 struct FacilityState {
   std::array<WindowInstance, capacity::kLoadedWindows> windows{};
   std::array<OwnedText, capacity::kOwnedTexts> owned_texts{};
@@ -53,6 +64,7 @@ struct FacilityState {
   std::array<uint8_t, kAppearanceSettings> appearance_change{};
   CellScreen screen;  // as last painted
   Damage damage;
+  CoveredCells covered;
 };
 
 FacilityState& Facility();
@@ -71,7 +83,9 @@ ListItems* ListOf(WindowInstance& window, int control);
 const ListItems* ListOf(const WindowInstance& window, int control);
 
 // What a change alters on the screen, marked for the next painting: a whole window,
-// one control, one line of a list box, a list box's scroll-bar column.
+// one control, one line of a list box, a list box's scroll-bar column; any area of
+// what a window shows.
+void DamageArea(const WindowInstance& window, const CellRect& area);
 void DamageWindow(const WindowInstance& window);
 // What shows whether the window is the active one: its border lines, title bar included.
 void DamageActiveLook(const WindowInstance& window);

@@ -30,7 +30,7 @@ void Activate(WindowInstance& window) {
     for (const WindowInstance& other : state.windows) {
       if (&other == &window || other.description == nullptr || !other.visible) continue;
       if (other.activation > window.activation) {
-        state.damage.Add(WindowRect(window).Intersect(WindowRect(other)));
+        DamageArea(window, WindowRect(window).Intersect(WindowRect(other)));
       }
     }
     window.activation = ++state.last_activation;
@@ -73,6 +73,35 @@ void TakeScreenWhenFirstVisible() {
   Facility().screen_taken = true;
   Facility().damage.AddEverything();
   console::TakeScreen();
+}
+
+// Before `window` shows while another is shown: what has changed behind it is shown
+// first, and the cells it is to cover are kept. Over the bare screen alone nothing is:
+// that is a fill to paint again.
+void KeepCellsUnder(const WindowInstance& window) {
+  FacilityState& state = Facility();
+  CoveredCells& covered = state.covered;
+  covered.over = nullptr;
+  // The screen is painted whole when it is taken.
+  if (!state.screen_taken || ActiveWindow() == nullptr) return;
+  const CellRect rect = WindowRect(window).Intersect(kWholeScreen);
+  if (rect.height * rect.width > static_cast<int>(covered.cells.size())) return;
+  ShowChanges();
+  state.screen.CopyOut(rect, covered.cells.data());
+  covered.rect = rect;
+  covered.over = &window;
+}
+
+// `window` goes: true when the cells it covered are put back at the next painting, which
+// then paints nothing of what they hold. They are while nothing behind it has changed
+// within them since they were kept, and they reach as far as the window now does.
+bool PutBackCellsUnder(const WindowInstance& window) {
+  CoveredCells& covered = Facility().covered;
+  if (covered.over != &window) return false;
+  covered.over = nullptr;
+  if (!covered.rect.Covers(WindowRect(window))) return false;
+  covered.put_back = true;
+  return true;
 }
 
 void ReleaseScreenWhenNoneVisible() {
@@ -166,6 +195,7 @@ void Discard(WindowInstance& window) {
     if (list != kNoList) Facility().lists[static_cast<size_t>(list)].in_use = false;
   }
   ReleaseOwnedTexts(window, -1);
+  if (Facility().covered.over == &window) Facility().covered.over = nullptr;
   ClearInstance(window);
 }
 
@@ -218,6 +248,7 @@ void ShowWindow(const WindowDescription& window, Modality modality) {
   WindowInstance* instance = FindInstance(window);
   if (instance == nullptr) return;  // no room, or its load event unloaded it again
   if (!instance->visible) {
+    KeepCellsUnder(*instance);
     instance->visible = true;
     DamageWindow(*instance);
   }
@@ -238,7 +269,7 @@ void ShowWindow(const WindowDescription& window, Modality modality) {
 void HideWindow(const WindowDescription& window) {
   WindowInstance* instance = FindInstance(window);
   if (instance == nullptr || !instance->visible) return;
-  DamageWindow(*instance);
+  if (!PutBackCellsUnder(*instance)) DamageWindow(*instance);
   instance->visible = false;
   instance->activation = 0;  // shown again, it is activated anew
   CloseSystemMenu();
@@ -258,7 +289,7 @@ void UnloadWindow(const WindowDescription& window) {
   instance->unloading = false;
   if (cancel != 0) return;
   CloseSystemMenu();
-  DamageWindow(*instance);
+  if (!PutBackCellsUnder(*instance)) DamageWindow(*instance);
   Discard(*instance);
   if (WindowInstance* front = ActiveWindow()) DamageActiveLook(*front);  // now in front
   if (WindowInstance* next = InputWindow()) Activate(*next);

@@ -485,14 +485,28 @@ void PaintEverything(CellScreen& screen) {
 
 void ShowChanges() {
   FacilityState& state = Facility();
+  CoveredCells& covered = state.covered;
   if (!state.screen_taken) {
     state.damage.Clear();  // everything is painted anew when the screen is taken
+    covered.over = nullptr;
+    covered.put_back = false;
     return;
   }
-  if (state.damage.Empty()) return;
-  const WindowStack stack = VisibleWindowStack();
   int first_row = console::kRows;
   int end_row = 0;
+  if ((covered.over != nullptr || covered.put_back) && state.damage.Covers(kWholeScreen)) {
+    // Everything repainted (the colours or the screen changed): no kept cell still holds.
+    covered.over = nullptr;
+    covered.put_back = false;
+  }
+  if (covered.put_back) {
+    covered.put_back = false;
+    state.screen.CopyIn(covered.rect, covered.cells.data());
+    first_row = covered.rect.row;
+    end_row = covered.rect.Bottom();
+  }
+  if (state.damage.Empty() && first_row >= end_row) return;
+  const WindowStack stack = VisibleWindowStack();
   for (const CellRect& area : state.damage.Areas()) {
     PaintArea(state.screen, area, stack);
     first_row = std::min(first_row, area.row);

@@ -150,6 +150,61 @@ TEST_F(WindowStackTest, TheLastWindowGoneGivesTheScreenBackWithoutPaintingTheDes
   EXPECT_EQ(sim::ReleaseScreenCount(), 2);
 }
 
+// A window with a label that the window over it covers and one beside it, and that
+// window over it, which keeps the cells it covers.
+constexpr ControlDescription kUnderControls[] = {
+    {.kind = ControlKind::Window, .height = 20, .width = 60, .back_colour = 1, .fore_colour = 7,
+     .flags = kShown, .text = "Under", .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
+    {.kind = ControlKind::Label, .row = 5, .column = 10, .height = 1, .width = 12,
+     .back_colour = 1, .fore_colour = 7, .flags = kShown, .text = "&Covered"},
+    {.kind = ControlKind::Label, .row = 15, .column = 10, .height = 1, .width = 12,
+     .back_colour = 1, .fore_colour = 7, .flags = kShown, .text = "Beside"},
+};
+const WindowDescription Under{kUnderControls, {}};
+constexpr ControlDescription kOverControls[] = {
+    {.kind = ControlKind::Window, .row = 3, .column = 5, .height = 8, .width = 30,
+     .back_colour = 3, .fore_colour = 0, .flags = kShown, .text = "Over",
+     .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
+    {.kind = ControlKind::Label, .row = 1, .column = 1, .height = 1, .width = 12,
+     .back_colour = 3, .fore_colour = 0, .flags = kShown, .text = "Mine"},
+};
+const WindowDescription Over{kOverControls, {}};
+
+TEST_F(WindowStackTest, AWindowGoingPutsBackTheCellsItCoveredUnlessWhatLayThereChanged) {
+  struct Case {
+    const char* change;
+    void (*make)();
+    bool kept;
+    std::string_view covered_label;  // Under's label 1, at row 6 from column 11
+    int access_foreground;           // of its "&" letter, or -1: not looked at
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, true, "Covered     ", -1},
+      {"the covered label's text", [] { SetControlText(Under, 1, "&Now this"); }, false,
+       "Now this    ", -1},
+      {"the label beside it", [] { SetControlText(Under, 2, "Elsewhere"); }, true,
+       "Covered     ", -1},
+      {"the colours", [] { SetAppearance(AppearanceIndex::AccessKeyForeground, TextColour::Yellow); },
+       false, "Covered     ", 14},
+      {"the window in front, in itself", [] { SetControlText(Over, 1, "Changed"); }, true,
+       "Covered     ", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Fresh();
+    ShowWindow(Under, Modality::Modeless);
+    ShowWindow(Over, Modality::Modeless);
+    c.make();
+    EXPECT_EQ(forms_detail::Facility().covered.over == forms_detail::FindInstance(Over), c.kept);
+    UnloadWindow(Over);  // the oracle compares the screen with Under painted anew
+    EXPECT_EQ(screen_text::Row(Shown(), 6, 11, 12), c.covered_label);
+    if (c.access_foreground >= 0) {
+      EXPECT_EQ(screen_text::AttributeAt(Shown(), 6, 11) & 0x0F, c.access_foreground);
+    }
+    EXPECT_EQ(forms_detail::Facility().covered.over, nullptr);
+  }
+}
+
 // One more label than the facility keeps texts for, each showing its description's
 // text "Label N" until the program sets another.
 constexpr size_t kLabels = capacity::kOwnedTexts + 1;
