@@ -87,9 +87,10 @@ void CellScreen::Write(int row, int column, std::string_view text, uint8_t attri
   }
 }
 
-// Clipped once, and each row of the clip drawn straight: a box that painting meets is
-// mostly cut to a line or two of it, or to none at all (a control repainted within its
-// window's border).
+// Clipped once, then the top line, the sides and the bottom line drawn each as far as
+// the clip reaches: a box that painting meets is mostly cut to a line or a side of it,
+// or to none at all (a control repainted within its window's border), and a window's
+// side alone is two stores a row.
 void CellScreen::Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t attribute) {
   const CellRect inside = area.Intersect(clip_);
   const int bottom = area.Bottom() - 1;
@@ -99,20 +100,25 @@ void CellScreen::Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t
   const bool within_lines = !left_shows && !right_shows && inside.row > area.row &&
                             inside.Bottom() <= bottom;
   if (inside.Empty() || within_lines) return;
-  for (int r = inside.row; r < inside.Bottom(); ++r) {
-    console::Cell* const line = &cells_[static_cast<size_t>(r * console::kColumns)];
-    // A one-row box is its bottom line; a one-column box, its right corners.
-    const bool top = r == area.row && r != bottom;
-    uint8_t left_glyph = lines.vertical;
-    uint8_t right_glyph = lines.vertical;
-    if (top || r == bottom) {
-      StoreRow(line + inside.column, inside.width, CellWord(lines.horizontal, attribute));
-      left_glyph = top ? lines.top_left : lines.bottom_left;
-      right_glyph = top ? lines.top_right : lines.bottom_right;
+  const auto draw_line = [&](int row, uint8_t left_corner, uint8_t right_corner) {
+    console::Cell* const line = &cells_[static_cast<size_t>(row * console::kColumns)];
+    StoreRow(line + inside.column, inside.width, CellWord(lines.horizontal, attribute));
+    if (left_shows) StoreCell(line + area.column, CellWord(left_corner, attribute));
+    if (right_shows) StoreCell(line + right, CellWord(right_corner, attribute));
+  };
+  // A one-row box is its bottom line; a one-column box, its right corners.
+  if (inside.row == area.row && area.row != bottom) draw_line(area.row, lines.top_left, lines.top_right);
+  if (left_shows || right_shows) {
+    const uint16_t side = CellWord(lines.vertical, attribute);
+    const int end = std::min(inside.Bottom(), bottom);
+    int row = std::max(inside.row, area.row + 1);
+    console::Cell* at = &cells_[static_cast<size_t>(row * console::kColumns)];
+    for (; row < end; ++row, at += console::kColumns) {
+      if (left_shows) StoreCell(at + area.column, side);
+      if (right_shows) StoreCell(at + right, side);
     }
-    if (left_shows) StoreCell(line + area.column, CellWord(left_glyph, attribute));
-    if (right_shows) StoreCell(line + right, CellWord(right_glyph, attribute));
   }
+  if (inside.Bottom() == area.Bottom()) draw_line(bottom, lines.bottom_left, lines.bottom_right);
 }
 
 void CellScreen::CopyOut(const CellRect& area, console::Cell* to) const {
