@@ -35,12 +35,17 @@ struct CellRect {
   [[gnu::noinline]] constexpr CellRect Intersect(const CellRect& other) const {
     return IntersectInline(other);
   }
+  // Each side's pair worked out before the next is read: the 386's few registers then
+  // hold all that is live, with nothing spilled to the stack.
   [[gnu::always_inline]] constexpr CellRect IntersectInline(const CellRect& other) const {
-    const int top = row > other.row ? row : other.row;
-    const int left = column > other.column ? column : other.column;
+    CellRect cut;
+    cut.row = row > other.row ? row : other.row;
     const int bottom = Bottom() < other.Bottom() ? Bottom() : other.Bottom();
+    cut.height = bottom > cut.row ? bottom - cut.row : 0;
+    cut.column = column > other.column ? column : other.column;
     const int right = Right() < other.Right() ? Right() : other.Right();
-    return {top, left, bottom > top ? bottom - top : 0, right > left ? right - left : 0};
+    cut.width = right > cut.column ? right - cut.column : 0;
+    return cut;
   }
 };
 
