@@ -415,7 +415,9 @@ void PaintWindowAt(CellScreen& screen, const WindowInstance& window, const CellR
                                                  Colour(AppearanceIndex::FrameForeground))
                                  : own;
     screen.Box(rect, active && double_line ? glyph::kDouble : glyph::kSingle, frame);
-    if (screen.Clip().Overlaps({rect.row, rect.column, 1, rect.width})) {
+    // Between the corners, which the box has drawn: a side repainted alone reaches no
+    // further into the top line.
+    if (screen.Clip().Overlaps({rect.row, rect.column + 1, 1, rect.width - 2})) {
       PaintTitleLine(screen, window, rect, active);
     }
   }
