@@ -19,14 +19,19 @@ bool Damage::Covers(const CellRect& area) const {
   return false;
 }
 
+// One pass over the areas marked: the new one is dropped when one of them holds it, and
+// those it holds are dropped for it. No area marked holds another, so one that holds the
+// new area is met before any that the new area holds.
 void Damage::Add(const CellRect& area) {
   const CellRect on_screen = area.Intersect(kWholeScreen);
-  if (on_screen.Empty() || Covers(on_screen)) return;
+  if (on_screen.Empty()) return;
   int kept = 0;
   for (int i = 0; i < count_; ++i) {
-    if (!on_screen.Covers(areas_[static_cast<size_t>(i)])) {
-      areas_[static_cast<size_t>(kept++)] = areas_[static_cast<size_t>(i)];
-    }
+    const CellRect& each = areas_[static_cast<size_t>(i)];
+    if (each.Covers(on_screen)) return;
+    if (on_screen.Covers(each)) continue;
+    if (kept != i) areas_[static_cast<size_t>(kept)] = each;
+    ++kept;
   }
   count_ = kept;
   if (count_ < kMaxAreas) {
