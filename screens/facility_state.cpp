@@ -5,7 +5,7 @@
 namespace forms_detail {
 
 namespace {
-FacilityState TheState;
+constinit FacilityState TheState;
 }  // namespace
 
 // Kept out of line: where g++ 12.2 compiles for -m16 as position-independent code (its

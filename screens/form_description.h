@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "screens/plain_text.h"
+
 enum class ControlKind : uint8_t {
   Window = 0,
   PushButton = 3,
@@ -57,6 +59,10 @@ struct ControlDescription {
   std::string_view text{};  // caption or label text; "&" marks the access key, "&&" is "&"
   uint8_t border_style = 0;  // windows: WindowBorder; labels: 0 none
   LabelAlignment alignment = LabelAlignment::Left;  // labels only
+  // Whether `text` IsPlainText: worked out where the description is written. A text put
+  // into a description afterwards needs this set again. False for no text, so that an
+  // empty description is all zero.
+  bool plain_text = !text.empty() && IsPlainText(text);
 };
 
 enum class EventNumber : uint8_t {

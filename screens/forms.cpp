@@ -129,6 +129,7 @@ void LoadWindow(const WindowDescription& window) {
     const ControlDescription& d = window.controls[static_cast<size_t>(i)];
     ControlState& control = slot->controls[static_cast<size_t>(i)];
     control.text = d.text;
+    control.plain_text = d.plain_text;
     control.flags = d.flags;
     if (d.kind != ControlKind::ListBox) continue;
     for (size_t list = 0; list < Facility().lists.size(); ++list) {
@@ -173,11 +174,14 @@ void ReleaseOwnedTexts(const WindowInstance& window, int control_or_all) {
 // Whether the control's text changed: its description's own text is shown from where it
 // stands; any other is kept in an owned text, and not kept when none is left.
 bool StoreText(WindowInstance& window, uint8_t control, std::string_view text) {
-  std::string_view& shown = window.controls[control].text;
+  ControlState& state = window.controls[control];
+  std::string_view& shown = state.text;
   if (shown == text || shown == text.substr(0, ControlText::capacity())) return false;
-  if (text == window.Describe(control).text) {
+  const ControlDescription& d = window.Describe(control);
+  if (text == d.text) {
     ReleaseOwnedTexts(window, control);
-    shown = window.Describe(control).text;
+    shown = d.text;
+    state.plain_text = d.plain_text;
     return true;
   }
   OwnedText* owned = OwnedTextFor(window, control);
@@ -186,6 +190,7 @@ bool StoreText(WindowInstance& window, uint8_t control, std::string_view text) {
   owned->control = control;
   owned->text.Assign(text);
   shown = owned->text.View();
+  state.plain_text = IsPlainText(shown);
   return true;
 }
 

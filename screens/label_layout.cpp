@@ -29,13 +29,13 @@ void Align(LabelLine& line, int width, LabelAlignment alignment) {
 
 }  // namespace
 
-void VisitLabelLines(std::string_view text, int width, int height, LabelAlignment alignment,
-                     LabelLineVisitor visit, void* context) {
+void VisitLabelLines(std::string_view text, bool plain, int width, int height,
+                     LabelAlignment alignment, LabelLineVisitor visit, void* context) {
   width = std::clamp(width, 0, console::kColumns);
   height = std::clamp(height, 0, console::kRows);
   if (width == 0) return;
 
-  if (IsPlainText(text)) {
+  if (plain) {
     LabelLine line;
     int emitted = 0;
     size_t at = 0;
@@ -150,7 +150,7 @@ void VisitLabelLines(std::string_view text, int width, int height, LabelAlignmen
 LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlignment alignment) {
   LabelLayout layout;
   VisitLabelLines(
-      text, width, height, alignment,
+      text, IsPlainText(text), width, height, alignment,
       [](const LabelLine& line, int index, void* context) {
         LabelLayout& whole = *static_cast<LabelLayout*>(context);
         LabelLine& kept = whole.lines[static_cast<size_t>(index)];
@@ -164,7 +164,7 @@ LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlign
   return layout;
 }
 
-bool IsPlainText(std::string_view text) {
+bool IsPlainTextAtRunTime(std::string_view text) {
   const char* at = text.data();
   const char* const end = at + text.size();
   // Four characters a turn. (w - 0x0E0E0E0E) & ~w has a top bit set exactly when some

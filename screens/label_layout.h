@@ -8,6 +8,7 @@
 
 #include "platform/console.h"
 #include "screens/form_description.h"
+#include "screens/plain_text.h"
 
 constexpr uint8_t kNoAccessKey = 0xFF;
 
@@ -31,17 +32,14 @@ struct LabelLayout {
 
 // Hands each line of the label to `visit` as it is laid out, in order, numbered from 0:
 // the painter draws it at once, and no whole layout is ever built. Widths and heights
-// beyond the screen's are treated as the screen's.
+// beyond the screen's are treated as the screen's. `plain` says whether the text is
+// IsPlainText, as its caller knows already.
 using LabelLineVisitor = void (*)(const LabelLine& line, int index, void* context);
-void VisitLabelLines(std::string_view text, int width, int height, LabelAlignment alignment,
-                     LabelLineVisitor visit, void* context);
+void VisitLabelLines(std::string_view text, bool plain, int width, int height,
+                     LabelAlignment alignment, LabelLineVisitor visit, void* context);
 // Every line at once, for a look at the whole layout; each line's characters in its `chars`.
 LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlignment alignment);
 
-// Whether the text shows its characters as they stand: no "&" and no line end or tab (nor
-// any other character up to CR, so that the test stays one compare). Most labels and
-// captions are such texts, and are drawn straight from them.
-bool IsPlainText(std::string_view text);
 
 // The characters a caption shows, in order, each with whether it is the access key:
 // "&" marks removed, "&&" as one "&", line ends as blanks, at most one screen row.

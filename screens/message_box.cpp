@@ -57,6 +57,7 @@ void DescribeBox(forms_detail::MessageBoxState& box, std::string_view text,
   std::array<ControlDescription, 3>& controls = box.controls;
   controls = kBoxControls;
   Place(controls[0], geometry.box, {});
+  // The texts put in stay marked not plain, as the empty ones were: always safe.
   controls[0].text = title;
   Place(controls[1], geometry.text_area, inside);
   controls[1].text = text;

@@ -132,8 +132,9 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control,
     uint8_t attribute, back;
   } drawing{screen, rect.row, rect.column, attribute, Background(d)};
   // Laid out no further than the last row the clip reaches: the lines below would not show.
+  const ControlState& state = window.controls[static_cast<size_t>(control)];
   VisitLabelLines(
-      window.controls[static_cast<size_t>(control)].text, d.width,
+      state.text, state.plain_text, d.width,
       std::min<int>(d.height, screen.Clip().Bottom() - rect.row), d.alignment,
       [](const LabelLine& line, int index, void* context) {
         const Drawing& to = *static_cast<const Drawing*>(context);

@@ -48,6 +48,7 @@ struct ControlState {
   // texts; empty in a free slot.
   std::string_view text;
   uint16_t flags = 0;
+  bool plain_text = false;  // `text` IsPlainText; false is always safe, only slower
   IndexOrNone list;  // index into the list pool for a list box; kNoList at first
 };
 

@@ -1,5 +1,6 @@
 // The facility's operations on a small test window whose procedures record what ran.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "screens/capacities.h"
@@ -94,6 +95,24 @@ TEST_F(FacilityTest, HideKeepsTextsAndItemsAndGivesTheScreenBack) {
   EXPECT_FALSE(sim::ScreenTaken());
   EXPECT_EQ(GetControlText(TestWindow, 1), "kept");
   EXPECT_EQ(GetListItem(TestWindow, 2, 0), "one");
+}
+
+// The label's description text is plain; a text set on it is looked at anew, and so is
+// the description's text given back: the access key shows, then the text as it stands.
+TEST_F(FacilityTest, ALabelShowsTheAccessKeyOfEachTextSetOnIt) {
+  ShowWindow(TestWindow, Modality::Modeless);
+  // The label's row: screen row 7, from column 12.
+  for (const auto& [text, shown, access_column] :
+       {std::tuple{"&Marked", "Marked ", 12}, std::tuple{"first", "first  ", -1},
+        std::tuple{"two\nlines", "two    ", -1}, std::tuple{"plain &&", "plain &", -1}}) {
+    SCOPED_TRACE(text);
+    SetControlText(TestWindow, 1, text);
+    EXPECT_EQ(screen_text::Row(Shown(), 7, 12, 7), shown);
+    for (int column = 12; column < 19; ++column) {
+      const bool access = column == access_column;
+      EXPECT_EQ(screen_text::AttributeAt(Shown(), 7, column) != 0x17, access) << column;
+    }
+  }
 }
 
 TEST_F(FacilityTest, ScreenChangesAreRefusedWhileAWindowIsVisible) {

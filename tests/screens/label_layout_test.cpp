@@ -119,6 +119,14 @@ TEST(LabelLayout, FindsTheCharactersThatMakeATextNotPlain) {
   EXPECT_TRUE(IsPlainText(std::string_view(plain).substr(3)));
 }
 
+// A description knows where it is written whether its text is plain; an empty one is
+// marked not plain, so that a description left empty is all zero.
+static_assert(ControlDescription{.text = "\x0E\x27\xA6 %'~"}.plain_text);
+static_assert(!ControlDescription{.text = "E&xit"}.plain_text);
+static_assert(!ControlDescription{.text = "two\r\nlines"}.plain_text);
+static_assert(!ControlDescription{.text = "a\ttab"}.plain_text);
+static_assert(!ControlDescription{}.plain_text);
+
 TEST(LabelLayout, AboutSentenceBreaksIntoFourLinesAndLeavesTheFifthRowBlank) {
   const LabelLayout layout = LayOutLabel(
       "Use this utility to determine the compatibility of the ZOR animation builder and "

@@ -1,0 +1,21 @@
+#pragma once
+// Whether a text shows its characters as they stand: no "&" and no line end or tab (nor
+// any other character up to CR, so that the test stays one compare). Most labels and
+// captions are such texts, and are drawn straight from them. A description's text is
+// looked at where the description is written, once; a text set while the program runs,
+// when it is set.
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+bool IsPlainTextAtRunTime(std::string_view text);
+
+constexpr bool IsPlainText(std::string_view text) {
+  if (std::is_constant_evaluated()) {
+    for (const char c : text) {
+      if (c == '&' || static_cast<unsigned char>(c) <= '\r') return false;
+    }
+    return true;
+  }
+  return IsPlainTextAtRunTime(text);
+}
