@@ -122,9 +122,10 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control,
                 const CellRect& rect) {
   const ControlDescription& d = window.Describe(control);
   const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
-  const CellScreen::NarrowedClip within(screen, rect);
   // The label cleared in one go, then each line written over it as it is laid out: no
-  // whole layout built, and no fills beside and below the lines one by one.
+  // whole layout built, and no fills beside and below the lines one by one. The layout
+  // keeps every line within the label's width and height, so the clip needs no
+  // narrowing to the label.
   screen.Fill(rect, ' ', attribute);
   struct Drawing {
     CellScreen& screen;
