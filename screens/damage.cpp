@@ -21,15 +21,25 @@ bool Damage::Covers(const CellRect& area) const {
 
 // One pass over the areas marked: the new one is dropped when one of them holds it, and
 // those it holds are dropped for it. No area marked holds another, so one that holds the
-// new area is met before any that the new area holds.
+// new area is met before any that the new area holds, and nothing has moved yet.
 void Damage::Add(const CellRect& area) {
   const CellRect on_screen = area.Intersect(kWholeScreen);
   if (on_screen.Empty()) return;
+  // Neither rectangle is empty: the sides compared straight, with no call per area (areas
+  // are marked at every change, several to a keystroke).
+  const int bottom = on_screen.Bottom();
+  const int right = on_screen.Right();
   int kept = 0;
   for (int i = 0; i < count_; ++i) {
     const CellRect& each = areas_[static_cast<size_t>(i)];
-    if (each.Covers(on_screen)) return;
-    if (on_screen.Covers(each)) continue;
+    if (each.row <= on_screen.row && each.column <= on_screen.column &&
+        each.Bottom() >= bottom && each.Right() >= right) {
+      return;
+    }
+    if (each.row >= on_screen.row && each.column >= on_screen.column &&
+        each.Bottom() <= bottom && each.Right() <= right) {
+      continue;
+    }
     if (kept != i) areas_[static_cast<size_t>(kept)] = each;
     ++kept;
   }
