@@ -48,6 +48,11 @@ void StorePair(console::Cell* at, uint32_t pair) { __builtin_memcpy(at, &pair, s
   if (count & 1) StoreCell(at, word);
 }
 
+// `count` cells down one column: one store and one step a row, the word in a register.
+[[gnu::noinline]] void StoreColumn(console::Cell* at, int count, uint16_t word) {
+  for (; count > 0; --count, at += console::kColumns) StoreCell(at, word);
+}
+
 }  // namespace
 
 // Clipped once per call rather than per cell: painting fills and rules far more cells
@@ -110,13 +115,11 @@ void CellScreen::Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t
   if (inside.row == area.row && area.row != bottom) draw_line(area.row, lines.top_left, lines.top_right);
   if (left_shows || right_shows) {
     const uint16_t side = CellWord(lines.vertical, attribute);
-    const int end = std::min(inside.Bottom(), bottom);
-    int row = std::max(inside.row, area.row + 1);
-    console::Cell* at = &cells_[static_cast<size_t>(row * console::kColumns)];
-    for (; row < end; ++row, at += console::kColumns) {
-      if (left_shows) StoreCell(at + area.column, side);
-      if (right_shows) StoreCell(at + right, side);
-    }
+    const int first = std::max(inside.row, area.row + 1);
+    const int rows = std::min(inside.Bottom(), bottom) - first;
+    console::Cell* const line = &cells_[static_cast<size_t>(first * console::kColumns)];
+    if (left_shows) StoreColumn(line + area.column, rows, side);
+    if (right_shows) StoreColumn(line + right, rows, side);
   }
   if (inside.Bottom() == area.Bottom()) draw_line(bottom, lines.bottom_left, lines.bottom_right);
 }
