@@ -63,8 +63,10 @@ void DamageFocusCue(const WindowInstance& window, int control) {
 
 char AccessKeyOfControl(const WindowInstance& window, int control) {
   const ControlKind kind = window.Describe(control).kind;
-  if (kind == ControlKind::ListBox || kind == ControlKind::Window) return 0;
-  return Lower(AccessKeyOf(window.controls[static_cast<size_t>(control)].text));
+  const ControlState& state = window.controls[static_cast<size_t>(control)];
+  // A plain text marks no letter: most labels are not even looked at.
+  if (kind == ControlKind::ListBox || kind == ControlKind::Window || state.plain_text) return 0;
+  return Lower(AccessKeyOf(state.text));
 }
 
 }  // namespace
