@@ -87,9 +87,14 @@ void CellScreen::Write(int row, int column, std::string_view text, uint8_t attri
       std::min(static_cast<long>(column) + static_cast<long>(text.size()), static_cast<long>(clip_.Right())));
   if (first >= end) return;
   console::Cell* at = &cells_[static_cast<size_t>(row * console::kColumns + first)];
-  for (int c = first; c < end; ++c) {
-    StoreCell(at++, CellWord(static_cast<uint8_t>(text[static_cast<size_t>(c - column)]), attribute));
-  }
+  // Pointers and the attribute's half of the cell word kept in registers: a load, an or
+  // and a store a character.
+  const char* from = text.data() + (first - column);
+  const uint16_t high = static_cast<uint16_t>(attribute << 8);
+  int count = end - first;
+  do {
+    StoreCell(at++, static_cast<uint16_t>(high | static_cast<uint8_t>(*from++)));
+  } while (--count != 0);
 }
 
 // Clipped once, then the top line, the sides and the bottom line drawn each as far as

@@ -23,10 +23,11 @@ uint8_t Colour(AppearanceIndex index) { return Appearance(index); }
 
 // Whether some cell lies in all three rectangles.
 bool AllOverlap(const CellRect& a, const CellRect& b, const CellRect& c) {
-  const int top = std::max({a.row, b.row, c.row});
-  const int bottom = std::min({a.Bottom(), b.Bottom(), c.Bottom()});
-  const int left = std::max({a.column, b.column, c.column});
-  const int right = std::min({a.Right(), b.Right(), c.Right()});
+  // Pairs compared in line: a list of three costs a call per side.
+  const int top = std::max(std::max(a.row, b.row), c.row);
+  const int bottom = std::min(std::min(a.Bottom(), b.Bottom()), c.Bottom());
+  const int left = std::max(std::max(a.column, b.column), c.column);
+  const int right = std::min(std::min(a.Right(), b.Right()), c.Right());
   return top < bottom && left < right;
 }
 
