@@ -207,8 +207,8 @@ ShownCaption ShowCaption(std::string_view text) {
   return caption;
 }
 
-int CaptionLength(std::string_view text) {
-  if (IsPlainText(text)) return static_cast<int>(std::min<size_t>(text.size(), console::kColumns));
+int CaptionLength(std::string_view text, bool plain) {
+  if (plain) return static_cast<int>(std::min<size_t>(text.size(), console::kColumns));
   int length = 0;
   VisitCaption(text, [&](char, bool) { ++length; });
   return length;

@@ -57,8 +57,10 @@ void DescribeBox(forms_detail::MessageBoxState& box, std::string_view text,
   std::array<ControlDescription, 3>& controls = box.controls;
   controls = kBoxControls;
   Place(controls[0], geometry.box, {});
-  // The texts put in stay marked not plain, as the empty ones were: always safe.
   controls[0].text = title;
+  controls[0].plain_text = IsPlainText(title);
+  // The text area is painted from the lines laid out here: its text stays marked not
+  // plain, as the empty one was, which is always safe.
   Place(controls[1], geometry.text_area, inside);
   controls[1].text = text;
   Place(controls[2], geometry.button, inside);

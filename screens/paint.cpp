@@ -40,10 +40,10 @@ uint8_t TextColour(const WindowInstance& window, int control) {
 }
 
 // Writes a caption straight from its text, its access-key letter in the access-key colour
-// on the same back.
-void WriteCaption(CellScreen& screen, int row, int column, std::string_view text,
+// on the same back; `plain`: the text IsPlainText.
+void WriteCaption(CellScreen& screen, int row, int column, std::string_view text, bool plain,
                   uint8_t attribute) {
-  if (IsPlainText(text)) {
+  if (plain) {
     return screen.Write(row, column, {text.data(), std::min<size_t>(text.size(), console::kColumns)},
                         attribute);
   }
@@ -61,7 +61,8 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const Cell
                     bool active) {
   const ControlDescription& d = window.Describe(0);
   const std::string_view caption = window.controls[0].text;
-  const int caption_length = CaptionLength(caption);
+  const bool plain = window.controls[0].plain_text;
+  const int caption_length = CaptionLength(caption, plain);
   const CellRect bar{rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)};
   int first_free = bar.column;
   uint8_t caption_attribute = MakeAttribute(Background(d), d.fore_colour);
@@ -90,7 +91,7 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const Cell
     screen.Put(rect.row, column - 1, ' ', caption_attribute);
     screen.Put(rect.row, column + caption_length, ' ', caption_attribute);
   }
-  WriteCaption(screen, rect.row, column, caption, caption_attribute);
+  WriteCaption(screen, rect.row, column, caption, plain, caption_attribute);
 }
 
 // Clears a frame or list box to its colours and draws its single-line border; returns
@@ -107,14 +108,15 @@ uint8_t PaintBorderedControl(CellScreen& screen, const WindowInstance& window, i
 void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int control,
                        const CellRect& rect) {
   const uint8_t attribute = PaintBorderedControl(screen, window, control, rect);
-  const std::string_view caption = window.controls[static_cast<size_t>(control)].text;
-  const int caption_length = CaptionLength(caption);
+  const ControlState& state = window.controls[static_cast<size_t>(control)];
+  const std::string_view caption = state.text;
+  const int caption_length = CaptionLength(caption, state.plain_text);
   if (caption_length > 0) {
     // Between the corners: a caption wider than the frame stays within what a change
     // of the frame damages.
     const CellScreen::NarrowedClip within(screen, {rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)});
     screen.Put(rect.row, rect.column + 1, ' ', attribute);
-    WriteCaption(screen, rect.row, rect.column + 2, caption, attribute);
+    WriteCaption(screen, rect.row, rect.column + 2, caption, state.plain_text, attribute);
     screen.Put(rect.row, rect.column + 2 + caption_length, ' ', attribute);
   }
 }
@@ -171,11 +173,13 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control,
   const CellRect inner = rect.Inner();
   const uint8_t caption_attribute = focused ? MakeAttribute(caption_colour, back) : face;
   if (focused) screen.Fill({inner.row, inner.column, 1, inner.width}, ' ', caption_attribute);
-  const std::string_view caption = window.controls[static_cast<size_t>(control)].text;
+  const ControlState& state = window.controls[static_cast<size_t>(control)];
+  const std::string_view caption = state.text;
   const int row = rect.row + rect.height / 2;
-  const int column = inner.column + std::max(0, (inner.width - CaptionLength(caption)) / 2);
+  const int column =
+      inner.column + std::max(0, (inner.width - CaptionLength(caption, state.plain_text)) / 2);
   const CellScreen::NarrowedClip within(screen, inner);
-  WriteCaption(screen, row, column, caption, caption_attribute);
+  WriteCaption(screen, row, column, caption, state.plain_text, caption_attribute);
 }
 
 void PaintListBox(CellScreen& screen, const WindowInstance& window, int control,
