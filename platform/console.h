@@ -88,6 +88,11 @@ void Open();
 void TakeScreen();
 void ReleaseScreen();
 
+// Stores `count` copies of `cell` one after another from `at`, in the program's own
+// memory (nothing when `count` is not above 0): the fills that painting a screen is mostly
+// made of, done the platform's fastest way.
+void FillCells(Cell* at, int count, Cell cell);
+
 // Shows the 80x25 cells, row after row. Only the rows from `first_row` up to (not
 // including) `end_row` can differ from what the last call showed, and only cells that
 // changed need to reach the device; the rows outside them are left as they are.

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 void CellScreen::Clear(uint8_t attribute) {
-  for (console::Cell& cell : cells_) cell = {' ', attribute};
+  console::FillCells(cells_.data(), static_cast<int>(cells_.size()), {' ', attribute});
 }
 
 void CellScreen::Put(int row, int column, uint8_t character, uint8_t attribute) {
@@ -25,29 +25,6 @@ uint16_t CellWord(uint8_t character, uint8_t attribute) {
 
 void StoreCell(console::Cell* at, uint16_t word) { __builtin_memcpy(at, &word, sizeof word); }
 
-void StorePair(console::Cell* at, uint32_t pair) { __builtin_memcpy(at, &pair, sizeof pair); }
-
-// `count` cells of one row, two to a 32-bit store where there are two, sixteen to a turn
-// of the loop: a 386 spends more on the loop's own count, test and jump than on a store.
-// Out of line, so that the 386's few registers all serve this loop.
-[[gnu::noinline]] void StoreRow(console::Cell* at, int count, uint16_t word) {
-  const uint32_t pair = word | static_cast<uint32_t>(word) << 16;
-  console::Cell* const sixteens_end = at + (count & ~15);
-  while (at != sixteens_end) {
-    StorePair(at, pair);
-    StorePair(at + 2, pair);
-    StorePair(at + 4, pair);
-    StorePair(at + 6, pair);
-    StorePair(at + 8, pair);
-    StorePair(at + 10, pair);
-    StorePair(at + 12, pair);
-    StorePair(at + 14, pair);
-    at += 16;
-  }
-  for (int pairs = (count & 15) >> 1; pairs > 0; --pairs, at += 2) StorePair(at, pair);
-  if (count & 1) StoreCell(at, word);
-}
-
 // `count` cells down one column: one store and one step a row, the word in a register.
 [[gnu::noinline]] void StoreColumn(console::Cell* at, int count, uint16_t word) {
   for (; count > 0; --count, at += console::kColumns) StoreCell(at, word);
@@ -56,27 +33,19 @@ void StorePair(console::Cell* at, uint32_t pair) { __builtin_memcpy(at, &pair, s
 }  // namespace
 
 // Clipped once per call rather than per cell: painting fills and rules far more cells
-// than it writes one by one. The clip is worked out here, not by a call to Intersect:
-// fills are what painting calls most.
+// than it writes one by one, and each row is one block fill of the platform's. The clip
+// is worked out here, not by a call to Intersect: fills are what painting calls most.
 void CellScreen::Fill(const CellRect& area, uint8_t character, uint8_t attribute) {
   const int top = std::max(area.row, clip_.row);
   const int bottom = std::min(area.Bottom(), clip_.Bottom());
   const int left = std::max(area.column, clip_.column);
   const int width = std::min(area.Right(), clip_.Right()) - left;
   if (top >= bottom || width <= 0) return;
-  const uint16_t word = CellWord(character, attribute);
+  const console::Cell cell{character, attribute};
+  console::Cell* at = &cells_[static_cast<size_t>(top * console::kColumns + left)];
   // Whole rows lie one after the other: stored as one run (the desktop around a box).
-  if (width == console::kColumns) {
-    return StoreRow(&cells_[static_cast<size_t>(top * console::kColumns)], (bottom - top) * width, word);
-  }
-  for (int r = top; r < bottom; ++r) {
-    console::Cell* at = &cells_[static_cast<size_t>(r * console::kColumns + left)];
-    if (width == 1) {
-      StoreCell(at, word);  // a box's side: a call a cell would cost more than the store
-    } else {
-      StoreRow(at, width, word);
-    }
-  }
+  if (width == console::kColumns) return console::FillCells(at, (bottom - top) * width, cell);
+  for (int r = top; r < bottom; ++r, at += console::kColumns) console::FillCells(at, width, cell);
 }
 
 // Clipped once per text: the part of the row inside the clip is found, then copied.
@@ -112,7 +81,7 @@ void CellScreen::Box(const CellRect& area, const glyph::BoxLines& lines, uint8_t
   if (inside.Empty() || within_lines) return;
   const auto draw_line = [&](int row, uint8_t left_corner, uint8_t right_corner) {
     console::Cell* const line = &cells_[static_cast<size_t>(row * console::kColumns)];
-    StoreRow(line + inside.column, inside.width, CellWord(lines.horizontal, attribute));
+    console::FillCells(line + inside.column, inside.width, {lines.horizontal, attribute});
     if (left_shows) StoreCell(line + area.column, CellWord(left_corner, attribute));
     if (right_shows) StoreCell(line + right, CellWord(right_corner, attribute));
   };

@@ -166,6 +166,19 @@ void ReleaseScreen() {
   given_back_at = TimerTicks();
 }
 
+// Two cells a step by one string instruction, and the odd one last. ES is the data
+// segment here, as everywhere outside the routines that move text memory.
+void FillCells(Cell* at, int count, Cell cell) {
+  if (count <= 0) return;
+  uint16_t word;
+  __builtin_memcpy(&word, &cell, sizeof word);
+  const uint32_t pair = word | static_cast<uint32_t>(word) << 16;
+  asm volatile("cld\n\tshr $1, %%cx\n\trep stosl\n\tadc %%cx, %%cx\n\trep stosw"
+               : "+D"(at), "+c"(count)
+               : "a"(pair)
+               : "memory");
+}
+
 // The facility shows a screen only while it has taken it, after a change, so the mouse's
 // cursor is hidden first and shown again after. Runs of changed cells are found in text
 // memory itself, within the rows that can have changed, and written in one move each.

@@ -488,6 +488,8 @@ void Open() {
 void TakeScreen() {}
 void ReleaseScreen() {}
 
+void FillCells(Cell* at, int count, Cell cell) { std::fill_n(at, std::max(count, 0), cell); }
+
 void ShowScreen(const Cell* cells, int first_row, int end_row) {
   const int first = std::clamp(first_row, 0, kRows) * kColumns;
   const int end = std::clamp(end_row, 0, kRows) * kColumns;

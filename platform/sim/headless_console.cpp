@@ -132,6 +132,8 @@ void ReleaseScreen() {
   ++sim::State().releases;
 }
 
+void FillCells(Cell* at, int count, Cell cell) { std::fill_n(at, std::max(count, 0), cell); }
+
 // Like a device, it takes only the rows it is told can have changed: a painting that
 // changed cells outside them leaves the shown screen wrong, for the tests to see.
 void ShowScreen(const Cell* cells, int first_row, int end_row) {
