@@ -26,7 +26,7 @@ constexpr uint16_t kShown = kVisible | kEnabled;
 
 inline constexpr std::array<ControlDescription, 13> kAppAboutControls = [] {
   using namespace about_form_detail;
-  return std::array<ControlDescription, 13>{{
+  return MarkPlainTexts(std::array<ControlDescription, 13>{{
       {.kind = ControlKind::Window, .row = 5, .column = 9, .height = 14, .width = 61,
        .tab_position_or_state = 0, .back_colour = 1, .fore_colour = 7, .flags = kShown,
        .name = "AppAbout", .text = "About",
@@ -78,7 +78,7 @@ inline constexpr std::array<ControlDescription, 13> kAppAboutControls = [] {
        .tab_position_or_state = 11, .back_colour = 1, .fore_colour = 7, .flags = kShown,
        .name = "Label5",
        .text = "BBS:   (503) 555-0199"},
-  }};
+  }});
 }();
 
 // The numbers the procedures use name the controls they mean.

@@ -2,6 +2,8 @@
 // Static window descriptions: a window is an ordered list of control descriptions
 // (number 0 is the window itself) and a table binding events to procedures. A loaded
 // window is an instance made from its description; unloading discards the instance.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -59,11 +61,19 @@ struct ControlDescription {
   std::string_view text{};  // caption or label text; "&" marks the access key, "&&" is "&"
   uint8_t border_style = 0;  // windows: WindowBorder; labels: 0 none
   LabelAlignment alignment = LabelAlignment::Left;  // labels only
-  // Whether `text` IsPlainText: worked out where the description is written. A text put
-  // into a description afterwards needs this set again. False for no text, so that an
-  // empty description is all zero.
-  bool plain_text = !text.empty() && IsPlainText(text);
+  // Whether `text` IsPlainText, so that painting need not look at it again: marked where
+  // a window's descriptions are written (MarkPlainTexts). False is always safe, only slower;
+  // a text put into a description afterwards needs it set again.
+  bool plain_text = false;
 };
+
+// The descriptions with each one whose text IsPlainText marked so, where a window's
+// descriptions are written.
+template <size_t N>
+constexpr std::array<ControlDescription, N> MarkPlainTexts(std::array<ControlDescription, N> controls) {
+  for (ControlDescription& control : controls) control.plain_text = IsPlainText(control.text);
+  return controls;
+}
 
 enum class EventNumber : uint8_t {
   Click = 2,    // a push button pressed, an item of a list box clicked

@@ -24,7 +24,7 @@ constexpr EventBinding kBoxBindings[] = {{kOkButton, EventNumber::Click, OkClick
 
 // The box as a window of three controls: the window, its text area and "OK", whose
 // places and texts are filled in for each box.
-constexpr std::array<ControlDescription, 3> kBoxControls = {{
+constexpr std::array<ControlDescription, 3> kBoxControls = MarkPlainTexts<3>({{
     {.kind = ControlKind::Window, .back_colour = kBoxBack, .fore_colour = kBoxFore,
      .flags = kVisible | kEnabled | kSystemMenuBox, .name = "MessageBox",
      .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
@@ -34,7 +34,7 @@ constexpr std::array<ControlDescription, 3> kBoxControls = {{
      .width = message_box_layout::kButtonWidth, .back_colour = kBoxBack,
      .flags = kVisible | kEnabled | kTabStop | kEnterButton | kEscButton, .name = "OK",
      .text = "OK"},
-}};
+}});
 
 // Places a control at `rect`, counted from `origin` (the screen's or the box inside's
 // top-left cell). The layout keeps every part of the box on the screen, inside its frame,
@@ -59,10 +59,11 @@ void DescribeBox(forms_detail::MessageBoxState& box, std::string_view text,
   Place(controls[0], geometry.box, {});
   controls[0].text = title;
   controls[0].plain_text = IsPlainText(title);
-  // The text area is painted from the lines laid out here: its text stays marked not
-  // plain, as the empty one was, which is always safe.
+  // The text area is painted from the lines laid out here: its text is marked not plain,
+  // which is always safe.
   Place(controls[1], geometry.text_area, inside);
   controls[1].text = text;
+  controls[1].plain_text = false;
   Place(controls[2], geometry.button, inside);
 }
 

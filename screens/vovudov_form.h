@@ -37,7 +37,7 @@ constexpr uint16_t kShown = kVisible | kEnabled;
 // the buttons on blue.
 inline constexpr std::array<ControlDescription, 21> kVovudovControls = [] {
   using namespace vovudov_form_detail;
-  return std::array<ControlDescription, 21>{{
+  return MarkPlainTexts(std::array<ControlDescription, 21>{{
       {.kind = ControlKind::Window, .row = 11, .column = 0, .height = 25, .width = 80,
        .tab_position_or_state = 0, .back_colour = 1, .fore_colour = 7,
        .flags = kShown | kSystemMenuBox, .name = "Vovudov", .text = "ZOR System Diagnosis",
@@ -103,7 +103,7 @@ inline constexpr std::array<ControlDescription, 21> kVovudovControls = [] {
       {.kind = ControlKind::Label, .row = 10, .column = 26, .height = 1, .width = 40,
        .tab_position_or_state = 19, .back_colour = 1, .fore_colour = 7, .flags = kShown,
        .name = "VesaVersion", .text = "?.??"},
-  }};
+  }});
 }();
 
 // The numbers the procedures use name the controls they mean.

@@ -1,5 +1,7 @@
 #include "screens/label_layout.h"
 
+#include "screens/about_form.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -119,13 +121,14 @@ TEST(LabelLayout, FindsTheCharactersThatMakeATextNotPlain) {
   EXPECT_TRUE(IsPlainText(std::string_view(plain).substr(3)));
 }
 
-// A description knows where it is written whether its text is plain; an empty one is
-// marked not plain, so that a description left empty is all zero.
-static_assert(ControlDescription{.text = "\x0E\x27\xA6 %'~"}.plain_text);
-static_assert(!ControlDescription{.text = "E&xit"}.plain_text);
-static_assert(!ControlDescription{.text = "two\r\nlines"}.plain_text);
-static_assert(!ControlDescription{.text = "a\ttab"}.plain_text);
-static_assert(!ControlDescription{}.plain_text);
+// Where a window's descriptions are written, each knows whether its text is plain; one
+// not so marked counts as not plain.
+constexpr auto kMarked = MarkPlainTexts<5>({{{.text = "\x0E\x27\xA6 %'~"}, {.text = "E&xit"},
+                                             {.text = "two\r\nlines"}, {.text = "a\ttab"}, {}}});
+static_assert(kMarked[0].plain_text && kMarked[4].plain_text);
+static_assert(!kMarked[1].plain_text && !kMarked[2].plain_text && !kMarked[3].plain_text);
+static_assert(!ControlDescription{.text = "plain"}.plain_text);
+static_assert(kAppAboutControls[AppAboutControls::Label1].plain_text);
 
 TEST(LabelLayout, AboutSentenceBreaksIntoFourLinesAndLeavesTheFifthRowBlank) {
   const LabelLayout layout = LayOutLabel(
