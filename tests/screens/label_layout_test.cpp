@@ -1,11 +1,11 @@
 #include "screens/label_layout.h"
 
-#include "screens/about_form.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "screens/about_form.h"
 
 namespace {
 
