@@ -92,6 +92,9 @@ void ReleaseScreen();
 // memory (nothing when `count` is not above 0): the fills that painting a screen is mostly
 // made of, done the platform's fastest way.
 void FillCells(Cell* at, int count, Cell cell);
+// Stores the first `count` characters of `text` as cells of one attribute from `at` on
+// (nothing when `count` is not above 0): how captions and labels are written.
+void WriteCells(Cell* at, const char* text, int count, uint8_t attribute);
 
 // Shows the 80x25 cells, row after row. Only the rows from `first_row` up to (not
 // including) `end_row` can differ from what the last call showed, and only cells that

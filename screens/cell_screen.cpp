@@ -48,22 +48,16 @@ void CellScreen::Fill(const CellRect& area, uint8_t character, uint8_t attribute
   for (int r = top; r < bottom; ++r, at += console::kColumns) console::FillCells(at, width, cell);
 }
 
-// Clipped once per text: the part of the row inside the clip is found, then copied.
+// Clipped once per text: the part of the row inside the clip is found, then stored by the
+// platform's own text store.
 void CellScreen::Write(int row, int column, std::string_view text, uint8_t attribute) {
   if (row < clip_.row || row >= clip_.Bottom()) return;
   const int first = std::max(column, clip_.column);
   const int end = static_cast<int>(
       std::min(static_cast<long>(column) + static_cast<long>(text.size()), static_cast<long>(clip_.Right())));
   if (first >= end) return;
-  console::Cell* at = &cells_[static_cast<size_t>(row * console::kColumns + first)];
-  // Pointers and the attribute's half of the cell word kept in registers: a load, an or
-  // and a store a character.
-  const char* from = text.data() + (first - column);
-  const uint16_t high = static_cast<uint16_t>(attribute << 8);
-  int count = end - first;
-  do {
-    StoreCell(at++, static_cast<uint16_t>(high | static_cast<uint8_t>(*from++)));
-  } while (--count != 0);
+  console::WriteCells(&cells_[static_cast<size_t>(row * console::kColumns + first)],
+                      text.data() + (first - column), end - first, attribute);
 }
 
 // Clipped once, then the top line, the sides and the bottom line drawn each as far as

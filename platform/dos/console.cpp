@@ -179,6 +179,15 @@ void FillCells(Cell* at, int count, Cell cell) {
                : "memory");
 }
 
+// A character loaded and a cell stored a step: three instructions a character.
+void WriteCells(Cell* at, const char* text, int count, uint8_t attribute) {
+  if (count <= 0) return;
+  asm volatile("cld\n\tmov %%dl, %%ah\n1:\tlodsb\n\tstosw\n\tloop 1b"
+               : "+D"(at), "+S"(text), "+c"(count)
+               : "d"(attribute)
+               : "eax", "memory");
+}
+
 // The facility shows a screen only while it has taken it, after a change, so the mouse's
 // cursor is hidden first and shown again after. Runs of changed cells are found in text
 // memory itself, within the rows that can have changed, and written in one move each.

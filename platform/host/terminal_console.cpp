@@ -490,6 +490,10 @@ void ReleaseScreen() {}
 
 void FillCells(Cell* at, int count, Cell cell) { std::fill_n(at, std::max(count, 0), cell); }
 
+void WriteCells(Cell* at, const char* text, int count, uint8_t attribute) {
+  for (int i = 0; i < count; ++i) at[i] = {static_cast<uint8_t>(text[i]), attribute};
+}
+
 void ShowScreen(const Cell* cells, int first_row, int end_row) {
   const int first = std::clamp(first_row, 0, kRows) * kColumns;
   const int end = std::clamp(end_row, 0, kRows) * kColumns;

@@ -134,6 +134,10 @@ void ReleaseScreen() {
 
 void FillCells(Cell* at, int count, Cell cell) { std::fill_n(at, std::max(count, 0), cell); }
 
+void WriteCells(Cell* at, const char* text, int count, uint8_t attribute) {
+  for (int i = 0; i < count; ++i) at[i] = {static_cast<uint8_t>(text[i]), attribute};
+}
+
 // Like a device, it takes only the rows it is told can have changed: a painting that
 // changed cells outside them leaves the shown screen wrong, for the tests to see.
 void ShowScreen(const Cell* cells, int first_row, int end_row) {
