@@ -11,36 +11,34 @@ namespace forms_detail {
 
 namespace {
 
-uint8_t TabPosition(const WindowInstance& window, int control) {
-  return window.Describe(control).tab_position_or_state;
-}
-
-// Tab order: by tab position, the control number breaking a tie.
-bool ComesBefore(const WindowInstance& window, int a, int b) {
-  const uint8_t ta = TabPosition(window, a);
-  const uint8_t tb = TabPosition(window, b);
-  return ta != tb ? ta < tb : a < b;
+// A control's place in tab order as one number: its tab position, the control number
+// breaking a tie. Going backward, the order is turned round.
+unsigned OrderKey(const WindowInstance& window, int control, FocusDirection direction) {
+  const unsigned key = static_cast<unsigned>(window.Describe(control).tab_position_or_state) << 8 |
+                       static_cast<unsigned>(control);
+  return direction == FocusDirection::Forward ? key : ~key & 0xFFFF;
 }
 
 // The control after `from` in tab order among those `accept` takes, wrapping round;
-// `from` itself comes last.
+// `from` itself comes last. One pass: the nearest one past `from` and the first of all.
 template <typename Accept>
 int NextInTabOrder(const WindowInstance& window, int from, FocusDirection direction,
                    Accept accept) {
-  int best = kNoControl;   // the nearest one past `from`
-  int wrap = kNoControl;   // the first (or last) of all, for wrapping
+  constexpr unsigned kNone = 0x10000;  // above every key
+  const unsigned past = from == kNoControl ? kNone : OrderKey(window, from, direction);
+  unsigned best_key = kNone;
+  unsigned wrap_key = kNone;
+  int best = kNoControl;
+  int wrap = kNoControl;
   for (int i = 1; i < window.control_count; ++i) {
     if (!accept(i)) continue;
-    const bool forward = direction == FocusDirection::Forward;
-    if (wrap == kNoControl || (forward ? ComesBefore(window, i, wrap)
-                                       : ComesBefore(window, wrap, i))) {
+    const unsigned key = OrderKey(window, i, direction);
+    if (key < wrap_key) {
+      wrap_key = key;
       wrap = i;
     }
-    if (from == kNoControl || i == from) continue;
-    const bool past = forward ? ComesBefore(window, from, i) : ComesBefore(window, i, from);
-    if (!past) continue;
-    if (best == kNoControl ||
-        (forward ? ComesBefore(window, i, best) : ComesBefore(window, best, i))) {
+    if (key > past && key < best_key) {
+      best_key = key;
       best = i;
     }
   }
@@ -82,9 +80,12 @@ int FirstFocusable(const WindowInstance& window) {
 }
 
 int NextFocusable(const WindowInstance& window, int from, FocusDirection direction) {
-  // A control without a tab stop is passed over here, without the call: most are labels.
+  // A control that is not a shown and enabled tab stop is passed over by its flags
+  // alone, without the call: most are labels.
+  constexpr uint16_t kNeeded = kTabStop | kVisible | kEnabled;
   return NextInTabOrder(window, from, direction, [&](int i) {
-    return (window.controls[static_cast<size_t>(i)].flags & kTabStop) != 0 && TakesFocus(window, i);
+    return (window.controls[static_cast<size_t>(i)].flags & kNeeded) == kNeeded &&
+           TakesFocus(window, i);
   });
 }
 
