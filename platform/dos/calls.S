@@ -163,4 +163,30 @@ BiosCall:
         popal
         retl
 
+// void BiosCallOnly(uint32_t number, uint32_t ax, uint32_t bx, uint32_t cx, uint32_t dx)
+// BiosCall for a function whose answer is not read: AX to DX come from the arguments,
+// and nothing comes back.
+        .globl  BiosCallOnly
+BiosCallOnly:
+        pushal                          // 32 bytes
+        pushfl
+        push    %ds
+        push    %es
+        PATCH_INT_NUMBER 44(%esp), .Lonly_number  // 40 bytes pushed, the return address
+        movw    48(%esp), %ax
+        movw    52(%esp), %bx
+        movw    56(%esp), %cx
+        movw    60(%esp), %dx
+        pushw   $0x0200                 // interrupts on
+        popf
+        .byte   0xcd                    // int imm8
+.Lonly_number:
+        .byte   0
+        movzwl  %sp, %esp               // a handler may have left the high half changed
+        pop     %es
+        pop     %ds
+        popfl
+        popal
+        retl
+
         .section .note.GNU-stack, "", @progbits
