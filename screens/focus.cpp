@@ -1,6 +1,7 @@
 #include "screens/focus.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "screens/facility_state.h"
@@ -11,6 +12,9 @@ namespace forms_detail {
 
 namespace {
 
+// The candidates for the focus are a bit for each control.
+static_assert(capacity::kControls <= 32);
+
 // A control's place in tab order as one number: its tab position, the control number
 // breaking a tie. Going backward, the order is turned round.
 unsigned OrderKey(const WindowInstance& window, int control, FocusDirection direction) {
@@ -19,19 +23,19 @@ unsigned OrderKey(const WindowInstance& window, int control, FocusDirection dire
   return direction == FocusDirection::Forward ? key : ~key & 0xFFFF;
 }
 
-// The control after `from` in tab order among those `accept` takes, wrapping round;
-// `from` itself comes last. One pass: the nearest one past `from` and the first of all.
-template <typename Accept>
+// The control after `from` in tab order among the `candidates`, a bit for each control,
+// wrapping round; `from` itself comes last. One pass over the candidates alone finds the
+// nearest one past `from` and the first of all.
 int NextInTabOrder(const WindowInstance& window, int from, FocusDirection direction,
-                   Accept accept) {
+                   uint32_t candidates) {
   constexpr unsigned kNone = 0x10000;  // above every key
   const unsigned past = from == kNoControl ? kNone : OrderKey(window, from, direction);
   unsigned best_key = kNone;
   unsigned wrap_key = kNone;
   int best = kNoControl;
   int wrap = kNoControl;
-  for (int i = 1; i < window.control_count; ++i) {
-    if (!accept(i)) continue;
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const int i = std::countr_zero(candidates);
     const unsigned key = OrderKey(window, i, direction);
     if (key < wrap_key) {
       wrap_key = key;
@@ -83,10 +87,13 @@ int NextFocusable(const WindowInstance& window, int from, FocusDirection directi
   // A control that is not a shown and enabled tab stop is passed over by its flags
   // alone, without the call: most are labels.
   constexpr uint16_t kNeeded = kTabStop | kVisible | kEnabled;
-  return NextInTabOrder(window, from, direction, [&](int i) {
-    return (window.controls[static_cast<size_t>(i)].flags & kNeeded) == kNeeded &&
-           TakesFocus(window, i);
-  });
+  uint32_t candidates = 0;
+  for (int i = 1; i < window.control_count; ++i) {
+    if ((window.controls[static_cast<size_t>(i)].flags & kNeeded) == kNeeded && TakesFocus(window, i)) {
+      candidates |= uint32_t{1} << i;
+    }
+  }
+  return NextInTabOrder(window, from, direction, candidates);
 }
 
 void FocusOn(WindowInstance& window, int control) {
@@ -108,7 +115,6 @@ bool HandleAccessKey(WindowInstance& window, char letter) {
   // Each control's text read once: the controls marked with the letter, as bits. The
   // letter is asked first, as most texts mark none or another; only a match is asked
   // whether it is shown and enabled.
-  static_assert(capacity::kControls <= 32);
   uint32_t marked = 0;
   int same_letter = 0;
   for (int i = 1; i < window.control_count; ++i) {
@@ -118,8 +124,7 @@ bool HandleAccessKey(WindowInstance& window, char letter) {
     }
   }
   if (marked == 0) return false;
-  const int found = NextInTabOrder(window, window.focus, FocusDirection::Forward,
-                                   [&](int i) { return (marked >> i & 1) != 0; });
+  const int found = NextInTabOrder(window, window.focus, FocusDirection::Forward, marked);
 
   if (TakesFocus(window, found)) {
     FocusOn(window, found);

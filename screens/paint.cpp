@@ -174,7 +174,9 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control,
   // the inside's first line in the focus colours, each cell filled once.
   const uint8_t caption_attribute = focused ? MakeAttribute(caption_colour, back) : face;
   const int plain_from = focused ? 1 : 0;
-  screen.Fill({inner.row + plain_from, inner.column, inner.height - plain_from, inner.width}, ' ', face);
+  if (inner.height > plain_from) {
+    screen.Fill({inner.row + plain_from, inner.column, inner.height - plain_from, inner.width}, ' ', face);
+  }
   if (focused) screen.Fill({inner.row, inner.column, 1, inner.width}, ' ', caption_attribute);
   const CellScreen::NarrowedClip within(screen, inner);
   WriteCaption(screen, rect.row + rect.height / 2, inner.column,

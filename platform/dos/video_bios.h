@@ -26,11 +26,7 @@ inline CallRegisters Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
   CallOnly(kVideoBios, ax, bx, cx, dx);
 }
 
-[[gnu::always_inline]] inline void SetCursorShape(uint16_t shape) {
-  VideoOnly(kSetCursorShape, 0, shape);
-}
-[[gnu::always_inline]] inline void SetCursorPosition(uint16_t position) {
-  VideoOnly(kSetCursorPosition, 0, 0, position);
-}
+inline void SetCursorShape(uint16_t shape) { VideoOnly(kSetCursorShape, 0, shape); }
+inline void SetCursorPosition(uint16_t position) { VideoOnly(kSetCursorPosition, 0, 0, position); }
 
 }  // namespace dos
