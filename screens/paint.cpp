@@ -165,7 +165,8 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control,
   // The border draws every cell of the edges itself; the focus line repainted on its own
   // reaches none of them. The Enter button's mark: a double-line outline.
   const CellRect inner = rect.Inner();
-  if (!inner.Covers(screen.Clip())) {
+  const bool within_inner = inner.Covers(screen.Clip());
+  if (!within_inner) {
     const bool enter_button = (window.controls[static_cast<size_t>(control)].flags & kEnterButton) != 0;
     screen.Box(rect, enter_button ? glyph::kDouble : glyph::kSingle, face);
   }
@@ -178,9 +179,33 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control,
     screen.Fill({inner.row + plain_from, inner.column, inner.height - plain_from, inner.width}, ' ', face);
   }
   if (focused) screen.Fill({inner.row, inner.column, 1, inner.width}, ' ', caption_attribute);
+  const std::string_view caption = window.controls[static_cast<size_t>(control)].text;
+  const int row = rect.row + rect.height / 2;
+  // The caption stays within the inside, where the clip may lie already.
+  if (within_inner) return WriteCaption(screen, row, inner.column, caption, caption_attribute, inner.width);
   const CellScreen::NarrowedClip within(screen, inner);
-  WriteCaption(screen, rect.row + rect.height / 2, inner.column,
-               window.controls[static_cast<size_t>(control)].text, caption_attribute, inner.width);
+  WriteCaption(screen, row, inner.column, caption, caption_attribute, inner.width);
+}
+
+// The lines of a list box's inside that the clip, within the inside, reaches: each filled
+// once, in the current item's colours or the list's, and its item written over it.
+void PaintListLines(CellScreen& screen, const WindowInstance& window, int control,
+                    const CellRect& inside, const ListItems* list, uint8_t attribute) {
+  const ControlDescription& d = window.Describe(control);
+  const CellRect lines = screen.Clip();
+  const bool focused = window.focus == control;
+  for (int line = lines.row - inside.row; line < lines.Bottom() - inside.row; ++line) {
+    const int item = list == nullptr ? -1 : list->top + line;
+    const bool has_item = item >= 0 && item < list->count;
+    const uint8_t item_attribute = has_item && focused && item == list->current
+                                       ? MakeAttribute(d.fore_colour, Background(d))
+                                       : attribute;
+    screen.Fill({inside.row + line, inside.column, 1, inside.width}, ' ', item_attribute);
+    if (has_item) {
+      screen.Write(inside.row + line, inside.column, list->items[static_cast<size_t>(item)],
+                   item_attribute);
+    }
+  }
 }
 
 void PaintListBox(CellScreen& screen, const WindowInstance& window, int control,
@@ -189,26 +214,14 @@ void PaintListBox(CellScreen& screen, const WindowInstance& window, int control,
   const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
   // The border draws every cell of the edges itself, and each line of the inside is
   // filled once: lines repainted on their own (a focus move, an item added) reach
-  // neither the border nor the scroll bar in it.
+  // neither the border nor the scroll bar in it, and need no narrower clip.
   const CellRect inside = rect.Inner();
-  if (!inside.Covers(screen.Clip())) screen.Box(rect, glyph::kSingle, attribute);
   const ListItems* list = ListOf(window, control);
+  if (inside.Covers(screen.Clip())) return PaintListLines(screen, window, control, inside, list, attribute);
+  screen.Box(rect, glyph::kSingle, attribute);
   {
     const CellScreen::NarrowedClip within(screen, inside);
-    const CellRect lines = screen.Clip();  // only the lines the clip reaches are drawn
-    const bool focused = window.focus == control;
-    for (int line = lines.row - inside.row; line < lines.Bottom() - inside.row; ++line) {
-      const int item = list == nullptr ? -1 : list->top + line;
-      const bool has_item = item >= 0 && item < list->count;
-      const uint8_t item_attribute = has_item && focused && item == list->current
-                                         ? MakeAttribute(d.fore_colour, Background(d))
-                                         : attribute;
-      screen.Fill({inside.row + line, inside.column, 1, inside.width}, ' ', item_attribute);
-      if (has_item) {
-        screen.Write(inside.row + line, inside.column, list->items[static_cast<size_t>(item)],
-                     item_attribute);
-      }
-    }
+    PaintListLines(screen, window, control, inside, list, attribute);
   }
   if (list == nullptr) return;
 
@@ -335,7 +348,7 @@ void FillDesktop(CellScreen& screen, const CellRect& area, const WindowStack& st
 // Repaints one damaged area: from the front-most window that covers all of it (or the
 // bare screen when none does) up to the front, then the open menu, all within the area;
 // an area within the open menu, the menu alone.
-void PaintArea(CellScreen& screen, const CellRect& area, const WindowStack& stack) {
+[[gnu::noinline]] void PaintArea(CellScreen& screen, const CellRect& area, const WindowStack& stack) {
   screen.SetClip(area);
   const MenuState& menu = Facility().menu;
   const bool menu_shows = menu.owner != nullptr && menu.rect.Overlaps(area);
