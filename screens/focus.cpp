@@ -71,12 +71,23 @@ char AccessKeyOfControl(const WindowInstance& window, int control) {
 
 }  // namespace
 
+namespace {
+
+// A control takes the focus where it is a shown and enabled tab stop, by these flags of
+// its own, a push button or list box, and shown, its window and container too.
+constexpr uint16_t kFocusFlags = kTabStop | kVisible | kEnabled;
+
+bool FocusableWithItsFlags(const WindowInstance& window, int control) {
+  const ControlKind kind = window.Describe(control).kind;
+  return (kind == ControlKind::PushButton || kind == ControlKind::ListBox) && IsShown(window, control);
+}
+
+}  // namespace
+
 bool TakesFocus(const WindowInstance& window, int control) {
   if (control <= 0 || control >= window.control_count) return false;
-  const ControlKind kind = window.Describe(control).kind;
-  if (kind != ControlKind::PushButton && kind != ControlKind::ListBox) return false;
-  return (window.controls[static_cast<size_t>(control)].flags & kTabStop) != 0 &&
-         IsShown(window, control) && IsEnabled(window, control);
+  return (window.controls[static_cast<size_t>(control)].flags & kFocusFlags) == kFocusFlags &&
+         FocusableWithItsFlags(window, control);
 }
 
 int FirstFocusable(const WindowInstance& window) {
@@ -84,12 +95,12 @@ int FirstFocusable(const WindowInstance& window) {
 }
 
 int NextFocusable(const WindowInstance& window, int from, FocusDirection direction) {
-  // A control that is not a shown and enabled tab stop is passed over by its flags
-  // alone, without the call: most are labels.
-  constexpr uint16_t kNeeded = kTabStop | kVisible | kEnabled;
+  // Most controls (labels) are passed over by their flags alone; the window itself
+  // takes no focus.
   uint32_t candidates = 0;
+  const ControlState* const controls = window.controls.data();
   for (int i = 1; i < window.control_count; ++i) {
-    if ((window.controls[static_cast<size_t>(i)].flags & kNeeded) == kNeeded && TakesFocus(window, i)) {
+    if ((controls[i].flags & kFocusFlags) == kFocusFlags && FocusableWithItsFlags(window, i)) {
       candidates |= uint32_t{1} << i;
     }
   }
