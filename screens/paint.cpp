@@ -402,8 +402,8 @@ Covering CoveringControl(const WindowInstance& window, const CellRect& window_in
   for (const ControlDescription* c = first + (window.control_count - 1); c-- != first;) {
     // Most controls lie above or below the clip: that is tested first. A control in a
     // frame is taken to reach it, its place not being worked out here.
+    if (c->container == 0 && (c->row + c->height <= top || c->row >= bottom)) continue;
     const bool in_window = c->container == 0;
-    if (in_window && (c->row >= bottom || c->row + c->height <= top)) continue;
     if (in_window && (c->column >= right || c->column + c->width <= left)) continue;
     if (c->kind != ControlKind::Label && c->kind != ControlKind::PushButton &&
         c->kind != ControlKind::ListBox && c->kind != ControlKind::MessageText) {
