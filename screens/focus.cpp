@@ -49,6 +49,16 @@ int NextInTabOrder(const WindowInstance& window, int from, FocusDirection direct
   return best != kNoControl ? best : wrap;
 }
 
+// A control takes the focus where its own flags make it a visible and enabled tab stop
+// and, asked only then, it is a push button or list box that is shown (its window not
+// minimised, its container shown).
+constexpr uint16_t kFocusFlags = kTabStop | kVisible | kEnabled;
+
+bool FocusableWithItsFlags(const WindowInstance& window, int control) {
+  const ControlKind kind = window.Describe(control).kind;
+  return (kind == ControlKind::PushButton || kind == ControlKind::ListBox) && IsShown(window, control);
+}
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // What shows the focus on a control: a list box marks its current item, a push button
@@ -67,19 +77,6 @@ char AccessKeyOfControl(const WindowInstance& window, int control) {
   const ControlKind kind = window.Describe(control).kind;
   if (kind == ControlKind::ListBox || kind == ControlKind::Window) return 0;
   return Lower(AccessKeyOf(window.controls[static_cast<size_t>(control)].text));
-}
-
-}  // namespace
-
-namespace {
-
-// A control takes the focus where it is a shown and enabled tab stop, by these flags of
-// its own, a push button or list box, and shown, its window and container too.
-constexpr uint16_t kFocusFlags = kTabStop | kVisible | kEnabled;
-
-bool FocusableWithItsFlags(const WindowInstance& window, int control) {
-  const ControlKind kind = window.Describe(control).kind;
-  return (kind == ControlKind::PushButton || kind == ControlKind::ListBox) && IsShown(window, control);
 }
 
 }  // namespace

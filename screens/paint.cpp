@@ -398,7 +398,7 @@ Covering CoveringControl(const WindowInstance& window, const CellRect& window_in
   const int bottom = top + clip.height;
   const int right = left + clip.width;
   bool later_reaches = false;
-  const ControlDescription* const first = &window.Describe(1);
+  const ControlDescription* const first = window.description->controls.data() + 1;
   for (const ControlDescription* c = first + (window.control_count - 1); c-- != first;) {
     // Most controls lie above or below the clip: that is tested first. A control in a
     // frame is taken to reach it, its place not being worked out here.

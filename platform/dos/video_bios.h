@@ -22,7 +22,8 @@ inline CallRegisters Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
 }
 
 // For the functions whose answer is not read.
-[[gnu::always_inline]] inline void VideoOnly(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+[[gnu::always_inline]] inline void VideoOnly(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
+                                             uint16_t dx = 0) {
   CallOnly(kVideoBios, ax, bx, cx, dx);
 }
 
