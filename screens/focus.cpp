@@ -1,6 +1,7 @@
 #include "screens/focus.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "screens/facility_state.h"
@@ -11,40 +12,51 @@ namespace forms_detail {
 
 namespace {
 
-uint8_t TabPosition(const WindowInstance& window, int control) {
-  return window.Describe(control).tab_position_or_state;
+// The candidates for the focus are a bit for each control.
+static_assert(capacity::kControls <= 32);
+
+// A control's place in tab order as one number: its tab position, the control number
+// breaking a tie. Going backward, the order is turned round.
+unsigned OrderKey(const WindowInstance& window, int control, FocusDirection direction) {
+  const unsigned key = static_cast<unsigned>(window.Describe(control).tab_position_or_state) << 8 |
+                       static_cast<unsigned>(control);
+  return direction == FocusDirection::Forward ? key : ~key & 0xFFFF;
 }
 
-// Tab order: by tab position, the control number breaking a tie.
-bool ComesBefore(const WindowInstance& window, int a, int b) {
-  const uint8_t ta = TabPosition(window, a);
-  const uint8_t tb = TabPosition(window, b);
-  return ta != tb ? ta < tb : a < b;
-}
-
-// The control after `from` in tab order among those `accept` takes, wrapping round;
-// `from` itself comes last.
-template <typename Accept>
+// The control after `from` in tab order among the `candidates`, a bit for each control,
+// wrapping round; `from` itself comes last. One pass over the candidates alone finds the
+// nearest one past `from` and the first of all.
 int NextInTabOrder(const WindowInstance& window, int from, FocusDirection direction,
-                   Accept accept) {
-  int best = kNoControl;   // the nearest one past `from`
-  int wrap = kNoControl;   // the first (or last) of all, for wrapping
-  for (int i = 1; i < window.control_count; ++i) {
-    if (!accept(i)) continue;
-    const bool forward = direction == FocusDirection::Forward;
-    if (wrap == kNoControl || (forward ? ComesBefore(window, i, wrap)
-                                       : ComesBefore(window, wrap, i))) {
+                   uint32_t candidates) {
+  constexpr unsigned kNone = 0x10000;  // above every key
+  const unsigned past = from == kNoControl ? kNone : OrderKey(window, from, direction);
+  unsigned best_key = kNone;
+  unsigned wrap_key = kNone;
+  int best = kNoControl;
+  int wrap = kNoControl;
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const int i = std::countr_zero(candidates);
+    const unsigned key = OrderKey(window, i, direction);
+    if (key < wrap_key) {
+      wrap_key = key;
       wrap = i;
     }
-    if (from == kNoControl || i == from) continue;
-    const bool past = forward ? ComesBefore(window, from, i) : ComesBefore(window, i, from);
-    if (!past) continue;
-    if (best == kNoControl ||
-        (forward ? ComesBefore(window, i, best) : ComesBefore(window, best, i))) {
+    if (key > past && key < best_key) {
+      best_key = key;
       best = i;
     }
   }
   return best != kNoControl ? best : wrap;
+}
+
+// A control takes the focus where its own flags make it a visible and enabled tab stop
+// and, asked only then, it is a push button or list box that is shown (its window not
+// minimised, its container shown).
+constexpr uint16_t kFocusFlags = kTabStop | kVisible | kEnabled;
+
+bool FocusableWithItsFlags(const WindowInstance& window, int control) {
+  const ControlKind kind = window.Describe(control).kind;
+  return (kind == ControlKind::PushButton || kind == ControlKind::ListBox) && IsShown(window, control);
 }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -73,10 +85,8 @@ char AccessKeyOfControl(const WindowInstance& window, int control) {
 
 bool TakesFocus(const WindowInstance& window, int control) {
   if (control <= 0 || control >= window.control_count) return false;
-  const ControlKind kind = window.Describe(control).kind;
-  if (kind != ControlKind::PushButton && kind != ControlKind::ListBox) return false;
-  return (window.controls[static_cast<size_t>(control)].flags & kTabStop) != 0 &&
-         IsShown(window, control) && IsEnabled(window, control);
+  return (window.controls[static_cast<size_t>(control)].flags & kFocusFlags) == kFocusFlags &&
+         FocusableWithItsFlags(window, control);
 }
 
 int FirstFocusable(const WindowInstance& window) {
@@ -84,10 +94,16 @@ int FirstFocusable(const WindowInstance& window) {
 }
 
 int NextFocusable(const WindowInstance& window, int from, FocusDirection direction) {
-  // A control without a tab stop is passed over here, without the call: most are labels.
-  return NextInTabOrder(window, from, direction, [&](int i) {
-    return (window.controls[static_cast<size_t>(i)].flags & kTabStop) != 0 && TakesFocus(window, i);
-  });
+  // Most controls (labels) are passed over by their flags alone; the window itself
+  // takes no focus.
+  uint32_t candidates = 0;
+  const ControlState* const controls = window.controls.data();
+  for (int i = 1; i < window.control_count; ++i) {
+    if ((controls[i].flags & kFocusFlags) == kFocusFlags && FocusableWithItsFlags(window, i)) {
+      candidates |= uint32_t{1} << i;
+    }
+  }
+  return NextInTabOrder(window, from, direction, candidates);
 }
 
 void FocusOn(WindowInstance& window, int control) {
@@ -109,7 +125,6 @@ bool HandleAccessKey(WindowInstance& window, char letter) {
   // Each control's text read once: the controls marked with the letter, as bits. The
   // letter is asked first, as most texts mark none or another; only a match is asked
   // whether it is shown and enabled.
-  static_assert(capacity::kControls <= 32);
   uint32_t marked = 0;
   int same_letter = 0;
   for (int i = 1; i < window.control_count; ++i) {
@@ -119,8 +134,7 @@ bool HandleAccessKey(WindowInstance& window, char letter) {
     }
   }
   if (marked == 0) return false;
-  const int found = NextInTabOrder(window, window.focus, FocusDirection::Forward,
-                                   [&](int i) { return (marked >> i & 1) != 0; });
+  const int found = NextInTabOrder(window, window.focus, FocusDirection::Forward, marked);
 
   if (TakesFocus(window, found)) {
     FocusOn(window, found);
@@ -145,7 +159,8 @@ CursorCell FocusCursorCell() {
     const int line = list == nullptr ? 0 : std::clamp(list->current - list->top, 0, inner.height - 1);
     return {inner.row + line, inner.column};
   }
-  const int caption_length = CaptionLength(window->controls[static_cast<size_t>(window->focus)].text);
+  const ControlState& focused = window->controls[static_cast<size_t>(window->focus)];
+  const int caption_length = CaptionLength(focused.text, focused.plain_text);
   return {rect.row + rect.height / 2, inner.column + std::max(0, (inner.width - caption_length) / 2)};
 }
 

@@ -66,10 +66,9 @@ constexpr void VisitCaption(std::string_view text, Visit visit) {
   }
 }
 
-// How many characters the caption shows; `plain` as IsPlainText(text) says, where the
-// caller knows it already.
+// How many characters the caption shows; `plain`: the text IsPlainText, as the caller
+// knows already.
 int CaptionLength(std::string_view text, bool plain);
-inline int CaptionLength(std::string_view text) { return CaptionLength(text, IsPlainText(text)); }
 // The access-key letter a caption or label text marks with "&", or 0 when it has none.
 char AccessKeyOf(std::string_view text);
 

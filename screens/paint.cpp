@@ -40,15 +40,19 @@ uint8_t TextColour(const WindowInstance& window, int control) {
 }
 
 // Writes a caption straight from its text, its access-key letter in the access-key colour
-// on the same back; `plain`: the text IsPlainText.
+// on the same back: centred in the `width` cells from `column`, or from `column` where it
+// is wider (a width of 0: always), its length worked out with what it shows. `plain`:
+// the text IsPlainText.
 void WriteCaption(CellScreen& screen, int row, int column, std::string_view text, bool plain,
-                  uint8_t attribute) {
+                  uint8_t attribute, int width = 0) {
   if (plain) {
-    return screen.Write(row, column, {text.data(), std::min<size_t>(text.size(), console::kColumns)},
-                        attribute);
+    const size_t length = std::min<size_t>(text.size(), console::kColumns);
+    return screen.Write(row, column + std::max(0, (width - static_cast<int>(length)) / 2),
+                        {text.data(), length}, attribute);
   }
   // Written as one text, clipped once; then the access key over it.
   const ShownCaption shown = ShowCaption(text);
+  column += std::max(0, (width - shown.length) / 2);
   screen.Write(row, column, shown.Text(), attribute);
   if (shown.access_key_at == kNoAccessKey) return;
   const uint8_t access = MakeAttribute(static_cast<uint8_t>(attribute >> 4),
@@ -164,50 +168,74 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control,
                                      : Colour(AppearanceIndex::DisabledForeground);
   const uint8_t face = MakeAttribute(back, caption_colour);
   const bool focused = window.focus == control;
-  // The Enter button's mark: a double-line outline.
-  const bool enter_button = (window.controls[static_cast<size_t>(control)].flags & kEnterButton) != 0;
-  screen.Fill(rect, ' ', face);
-  screen.Box(rect, enter_button ? glyph::kDouble : glyph::kSingle, face);
-
-  // What the focus changes lies within ButtonFocusCueRect, all that a focus move damages.
+  // The border draws every cell of the edges itself; the focus line repainted on its own
+  // reaches none of them. The Enter button's mark: a double-line outline.
   const CellRect inner = rect.Inner();
+  const bool within_inner = inner.Covers(screen.Clip());
+  if (!within_inner) {
+    const bool enter_button = (window.controls[static_cast<size_t>(control)].flags & kEnterButton) != 0;
+    screen.Box(rect, enter_button ? glyph::kDouble : glyph::kSingle, face);
+  }
+
+  // What the focus changes lies within ButtonFocusCueRect, all that a focus move damages:
+  // the inside's first line in the focus colours, each cell filled once.
   const uint8_t caption_attribute = focused ? MakeAttribute(caption_colour, back) : face;
+  const int plain_from = focused ? 1 : 0;
+  if (inner.height > plain_from) {
+    screen.Fill({inner.row + plain_from, inner.column, inner.height - plain_from, inner.width}, ' ', face);
+  }
   if (focused) screen.Fill({inner.row, inner.column, 1, inner.width}, ' ', caption_attribute);
   const ControlState& state = window.controls[static_cast<size_t>(control)];
   const std::string_view caption = state.text;
   const int row = rect.row + rect.height / 2;
-  const int column =
-      inner.column + std::max(0, (inner.width - CaptionLength(caption, state.plain_text)) / 2);
+  // The caption stays within the inside, where the clip may lie already.
+  if (within_inner) {
+    return WriteCaption(screen, row, inner.column, caption, state.plain_text, caption_attribute,
+                        inner.width);
+  }
   const CellScreen::NarrowedClip within(screen, inner);
-  WriteCaption(screen, row, column, caption, state.plain_text, caption_attribute);
+  WriteCaption(screen, row, inner.column, caption, state.plain_text, caption_attribute, inner.width);
+}
+
+// The lines of a list box's inside that the clip, within the inside, reaches: each filled
+// once, in the current item's colours or the list's, and its item written over it.
+void PaintListLines(CellScreen& screen, const WindowInstance& window, int control,
+                    const CellRect& inside, const ListItems* list, uint8_t attribute) {
+  const ControlDescription& d = window.Describe(control);
+  const CellRect lines = screen.Clip();
+  const bool focused = window.focus == control;
+  for (int line = lines.row - inside.row; line < lines.Bottom() - inside.row; ++line) {
+    const int item = list == nullptr ? -1 : list->top + line;
+    const bool has_item = item >= 0 && item < list->count;
+    const uint8_t item_attribute = has_item && focused && item == list->current
+                                       ? MakeAttribute(d.fore_colour, Background(d))
+                                       : attribute;
+    screen.Fill({inside.row + line, inside.column, 1, inside.width}, ' ', item_attribute);
+    if (has_item) {
+      screen.Write(inside.row + line, inside.column, list->items[static_cast<size_t>(item)],
+                   item_attribute);
+    }
+  }
 }
 
 void PaintListBox(CellScreen& screen, const WindowInstance& window, int control,
                   const CellRect& rect) {
   const ControlDescription& d = window.Describe(control);
-  const uint8_t attribute = PaintBorderedControl(screen, window, control, rect);
-  const ListItems* list = ListOf(window, control);
-  if (list == nullptr) return;
-
+  const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
+  // The border draws every cell of the edges itself, and each line of the inside is
+  // filled once: lines repainted on their own (a focus move, an item added) reach
+  // neither the border nor the scroll bar in it, and need no narrower clip.
   const CellRect inside = rect.Inner();
+  const ListItems* list = ListOf(window, control);
+  if (inside.Covers(screen.Clip())) return PaintListLines(screen, window, control, inside, list, attribute);
+  screen.Box(rect, glyph::kSingle, attribute);
   {
     const CellScreen::NarrowedClip within(screen, inside);
-    const CellRect lines = screen.Clip();  // only the lines the clip reaches are drawn
-    const bool focused = window.focus == control;
-    for (int line = lines.row - inside.row; line < lines.Bottom() - inside.row; ++line) {
-      const int item = list->top + line;
-      if (item >= list->count) break;
-      const bool current = focused && item == list->current;
-      const uint8_t item_attribute =
-          current ? MakeAttribute(d.fore_colour, Background(d)) : attribute;
-      if (current) screen.Fill({inside.row + line, inside.column, 1, inside.width}, ' ', item_attribute);
-      screen.Write(inside.row + line, inside.column, list->items[static_cast<size_t>(item)],
-                   item_attribute);
-    }
+    PaintListLines(screen, window, control, inside, list, attribute);
   }
+  if (list == nullptr) return;
 
   // The scroll bar stands in the right border line once the items do not all fit.
-  // A line repainted on its own does not reach it.
   const int bar_column = rect.Right() - 1;
   const CellRect& clip = screen.Clip();
   if (!ShowsScrollBar(*list, inside.height) || bar_column < clip.column || bar_column >= clip.Right()) {
@@ -330,7 +358,7 @@ void FillDesktop(CellScreen& screen, const CellRect& area, const WindowStack& st
 // Repaints one damaged area: from the front-most window that covers all of it (or the
 // bare screen when none does) up to the front, then the open menu, all within the area;
 // an area within the open menu, the menu alone.
-void PaintArea(CellScreen& screen, const CellRect& area, const WindowStack& stack) {
+[[gnu::noinline]] void PaintArea(CellScreen& screen, const CellRect& area, const WindowStack& stack) {
   screen.SetClip(area);
   const MenuState& menu = Facility().menu;
   const bool menu_shows = menu.owner != nullptr && menu.rect.Overlaps(area);
@@ -349,7 +377,10 @@ void PaintArea(CellScreen& screen, const CellRect& area, const WindowStack& stac
     for (int i = first; i < stack.count; ++i) {
       const WindowInstance& window = *stack.windows[static_cast<size_t>(i)];
       const CellRect& rect = stack.rects[static_cast<size_t>(i)];
-      if (rect.Overlaps(area)) PaintWindowAt(screen, window, rect, &window == stack.active);
+      // The window found to cover the area overlaps it without asking.
+      if ((i == first && !bare) || rect.Overlaps(area)) {
+        PaintWindowAt(screen, window, rect, &window == stack.active);
+      }
     }
   }
   if (menu_shows) PaintSystemMenu(screen, menu);
@@ -377,21 +408,20 @@ Covering CoveringControl(const WindowInstance& window, const CellRect& window_in
   const int bottom = top + clip.height;
   const int right = left + clip.width;
   bool later_reaches = false;
-  for (int i = window.control_count - 1; i > 0; --i) {
-    const ControlDescription& c = window.Describe(i);
-    // Most controls lie beside the clip: that is tested first. A control in a frame is
-    // taken to reach it, its place not being worked out here.
-    const bool in_window = c.container == 0;
-    if (in_window && (c.row >= bottom || c.row + c.height <= top || c.column >= right ||
-                      c.column + c.width <= left)) {
-      continue;
-    }
-    if (c.kind != ControlKind::Label && c.kind != ControlKind::PushButton &&
-        c.kind != ControlKind::ListBox && c.kind != ControlKind::MessageText) {
+  const ControlDescription* const first = window.description->controls.data() + 1;
+  for (const ControlDescription* c = first + (window.control_count - 1); c-- != first;) {
+    // Most controls lie above or below the clip: that is tested first. A control in a
+    // frame is taken to reach it, its place not being worked out here.
+    if (c->container == 0 && (c->row + c->height <= top || c->row >= bottom)) continue;
+    const bool in_window = c->container == 0;
+    if (in_window && (c->column >= right || c->column + c->width <= left)) continue;
+    if (c->kind != ControlKind::Label && c->kind != ControlKind::PushButton &&
+        c->kind != ControlKind::ListBox && c->kind != ControlKind::MessageText) {
       continue;  // frames are painted before all the others; a window entry paints nothing
     }
-    if (in_window && c.row <= top && c.column <= left && c.row + c.height >= bottom &&
-        c.column + c.width >= right && IsShown(window, i)) {
+    const int i = static_cast<int>(c - first) + 1;
+    if (in_window && c->row <= top && c->column <= left && c->row + c->height >= bottom &&
+        c->column + c->width >= right && IsShown(window, i)) {
       return {i, !later_reaches};
     }
     later_reaches = true;

@@ -16,5 +16,15 @@ struct CallRegisters {
 // For the functions that need no other register: the rest are kept as they are, and the
 // call is far shorter than a full real_mode::Interrupt. Out of line: many places use it.
 CallRegisters Call(uint8_t number, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0);
+// The same for a function whose answer is not read (the cursor, the mouse pointer, each
+// shown or hidden at every painting): the registers are loaded straight from the call's
+// arguments, with no block to fill or give back. A caller of Call that drops the block
+// still makes room for it, on a stack it first aligns for it.
+extern "C" [[gnu::regparm(0)]] void BiosCallOnly(uint32_t number, uint32_t ax, uint32_t bx,
+                                                 uint32_t cx, uint32_t dx);
+[[gnu::always_inline]] inline void CallOnly(uint8_t number, uint16_t ax, uint16_t bx = 0,
+                                            uint16_t cx = 0, uint16_t dx = 0) {
+  BiosCallOnly(number, ax, bx, cx, dx);
+}
 
 }  // namespace dos

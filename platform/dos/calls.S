@@ -124,17 +124,41 @@ DosFarCall:
         popl    %ebp
         retl
 
-// void BiosCall(dos::CallRegisters* regs, uint32_t number)
-// The short way for the BIOS and DOS functions that take and give back AX to DX alone:
-// those four go in, those four and the flags come back, and every other register, DS,
-// ES and the caller's flags are kept. The interrupt runs with interrupts on and every
-// other flag clear.
-        .globl  BiosCall
-BiosCall:
+// BiosCall's and BiosCallOnly's frame: every register, the flags, DS and ES kept (40
+// bytes pushed above the return address) and given back.
+.macro KEEP_ALL
         pushal                          // 32 bytes
         pushfl
         push    %ds
         push    %es
+.endm
+
+.macro GIVE_BACK_ALL
+        pop     %es
+        pop     %ds
+        popfl
+        popal
+        retl
+.endm
+
+// The interrupt whose number byte is `at`, run with interrupts on and every other flag
+// clear.
+.macro INTERRUPT at
+        pushw   $0x0200                 // interrupts on
+        popf
+        .byte   0xcd                    // int imm8
+\at:
+        .byte   0
+        movzwl  %sp, %esp               // a handler may have left the high half changed
+.endm
+
+// void BiosCall(dos::CallRegisters* regs, uint32_t number)
+// The short way for the BIOS and DOS functions that take and give back AX to DX alone:
+// those four go in, those four and the flags come back, and every other register, DS,
+// ES and the caller's flags are kept.
+        .globl  BiosCall
+BiosCall:
+        KEEP_ALL
         PATCH_INT_NUMBER 48(%esp), .Lbios_number  // 40 bytes pushed, the return address, regs
         movl    44(%esp), %esi          // regs, an offset in our segment
         push    %si                     // found again through SS:SP after the interrupt
@@ -142,12 +166,7 @@ BiosCall:
         movw    2(%si), %bx
         movw    4(%si), %cx
         movw    6(%si), %dx
-        pushw   $0x0200                 // interrupts on
-        popf
-        .byte   0xcd                    // int imm8
-.Lbios_number:
-        .byte   0
-        movzwl  %sp, %esp               // a handler may have left the high half changed
+        INTERRUPT .Lbios_number
         pushf
         mov     %sp, %bp
         movw    2(%bp), %si             // regs, through SS, our data segment
@@ -157,10 +176,20 @@ BiosCall:
         movw    %dx, %ss:6(%si)
         popw    %ss:8(%si)
         add     $2, %sp
-        pop     %es
-        pop     %ds
-        popfl
-        popal
-        retl
+        GIVE_BACK_ALL
+
+// void BiosCallOnly(uint32_t number, uint32_t ax, uint32_t bx, uint32_t cx, uint32_t dx)
+// BiosCall for a function whose answer is not read: AX to DX come from the arguments,
+// and nothing comes back.
+        .globl  BiosCallOnly
+BiosCallOnly:
+        KEEP_ALL
+        PATCH_INT_NUMBER 44(%esp), .Lonly_number  // 40 bytes pushed, the return address
+        movw    48(%esp), %ax
+        movw    52(%esp), %bx
+        movw    56(%esp), %cx
+        movw    60(%esp), %dx
+        INTERRUPT .Lonly_number
+        GIVE_BACK_ALL
 
         .section .note.GNU-stack, "", @progbits

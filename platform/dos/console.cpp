@@ -67,8 +67,8 @@ using dos::Video;
 
 uint16_t TextSegment() { return found.monochrome ? kMonoTextSegment : kColourTextSegment; }
 
-void BlinkOff() { Video(kSetBlink, 0x0000); }
-void BlinkOn() { Video(kSetBlink, 0x0001); }
+void BlinkOff() { dos::VideoOnly(kSetBlink, 0x0000); }
+void BlinkOn() { dos::VideoOnly(kSetBlink, 0x0001); }
 
 // Where no multitasker took the time slice (plain DOS, or an emulator such as DOSBox),
 // the processor halts until the next interrupt: a keystroke, a mouse report or at the
@@ -96,7 +96,7 @@ void HaltUntilInterrupt() {
 void Idle() {
   const uint8_t answer = static_cast<uint8_t>(Call(kMultiplex, kReleaseTimeSlice).ax);
   const bool released = answer == kTimeSliceReleased;
-  Call(kDosIdle, 0);
+  dos::CallOnly(kDosIdle, 0);
   if (!released) HaltUntilInterrupt();
 }
 
@@ -233,7 +233,7 @@ void EndProcess(int status) {
     dos::RestoreVideoAsFound(found.cursor_shape);
   }
   dos::RestoreBreakAndErrorHandlers();
-  Call(kDos, static_cast<uint16_t>(kTerminate | (status & 0xFF)));
+  dos::CallOnly(kDos, static_cast<uint16_t>(kTerminate | (status & 0xFF)));
   for (;;) {
   }
 }

@@ -21,6 +21,7 @@ constexpr uint16_t kParked = 0x0000;
 uint16_t shown_shape = kColourUnderline;
 bool mono = false;
 bool shown = false;
+bool parked = false;  // hidden where a hidden cursor rests
 uint16_t shown_position = 0;
 
 }  // namespace
@@ -33,17 +34,23 @@ void ReadyFocusCursor(uint16_t found_shape, bool monochrome) {
 
 void HideCursor() {
   shown = false;
+  parked = true;
   SetCursorShape(kHiddenCursorShape);
   SetCursorPosition(mono ? kOffScreen : kParked);
 }
 
+// The shape alone hides it while cells are written, but for an MDA's, which is moved off
+// the screen; it is placed anew when it is shown again.
 void HideCursorWhilePainting() {
-  if (shown) HideCursor();
+  if (!shown) return;
+  if (mono) return HideCursor();
+  shown = false;
+  SetCursorShape(kHiddenCursorShape);
 }
 
 void ShowCursorAt(int row, int column) {
   if (row < 0 || row >= console::kRows || column < 0 || column >= console::kColumns) {
-    HideCursorWhilePainting();
+    if (!parked) HideCursor();
     return;
   }
   const uint16_t position = static_cast<uint16_t>(row << 8 | column);
@@ -51,6 +58,7 @@ void ShowCursorAt(int row, int column) {
   SetCursorPosition(position);
   if (!shown) SetCursorShape(shown_shape);
   shown = true;
+  parked = false;
   shown_position = position;
 }
 

@@ -54,19 +54,19 @@ void OpenMouse() {
 
 void CloseMouse() {
   HideMouseCursor();
-  if (mouse.present) Mouse(kReset);
+  if (mouse.present) CallOnly(kMouseInterrupt, kReset);
   mouse.present = false;
 }
 
 void ShowMouseCursor() {
   if (!mouse.present || mouse.cursor_shown) return;
-  Mouse(kShowCursor);
+  CallOnly(kMouseInterrupt, kShowCursor);
   mouse.cursor_shown = true;
 }
 
 void HideMouseCursor() {
   if (!mouse.present || !mouse.cursor_shown) return;
-  Mouse(kHideCursor);
+  CallOnly(kMouseInterrupt, kHideCursor);
   mouse.cursor_shown = false;
 }
 

@@ -59,7 +59,7 @@ void Write(const char* bytes, size_t count) {
 
 void Close() {
   if (state == FileState::Closed) return;
-  dos::Call(kDos, kClose, handle);
+  dos::CallOnly(kDos, kClose, handle);
   state = FileState::Closed;
 }
 

@@ -21,7 +21,13 @@ inline CallRegisters Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
   return Call(kVideoBios, ax, bx, cx, dx);
 }
 
-inline void SetCursorShape(uint16_t shape) { Video(kSetCursorShape, 0, shape); }
-inline void SetCursorPosition(uint16_t position) { Video(kSetCursorPosition, 0, 0, position); }
+// For the functions whose answer is not read.
+[[gnu::always_inline]] inline void VideoOnly(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
+                                             uint16_t dx = 0) {
+  CallOnly(kVideoBios, ax, bx, cx, dx);
+}
+
+inline void SetCursorShape(uint16_t shape) { VideoOnly(kSetCursorShape, 0, shape); }
+inline void SetCursorPosition(uint16_t position) { VideoOnly(kSetCursorPosition, 0, 0, position); }
 
 }  // namespace dos

@@ -99,10 +99,10 @@ bool SetUpTextScreen() {
   const bool monochrome = found.mode == kMonoText80;
   if (!IsText80x25(found.mode, static_cast<uint8_t>(state.ax >> 8))) {
     SaveVideoState();
-    Video(kSetMode | (monochrome ? kMonoText80 : kColourText80));
+    VideoOnly(kSetMode | (monochrome ? kMonoText80 : kColourText80));
     found.changed = true;
   } else if (found.page != 0) {
-    Video(kSelectPage);  // page 0 shown, the page whose memory starts at offset 0
+    VideoOnly(kSelectPage);  // page 0 shown, the page whose memory starts at offset 0
   }
   return monochrome;
 }
@@ -111,16 +111,16 @@ void RestoreVideoAsFound(uint16_t cursor_shape) {
   if (found.changed) {
     const bool text = IsTextMode(found.mode) && found.rows != 0;
     const bool rows_differ = text && found.rows != kStandardRows;
-    Video(kSetMode | found.mode);
+    VideoOnly(kSetMode | found.mode);
     if (found.state_saved) {
       VideoStateCall(kRestoreVideoState);
-      if (text && RomFont() != 0) Video(kLoadRomFont | RomFont());
+      if (text && RomFont() != 0) VideoOnly(kLoadRomFont | RomFont());
     } else {
-      if (rows_differ && RomFont() != 0) Video(kLoadRomFont | kLoadAndActivate | RomFont());
+      if (rows_differ && RomFont() != 0) VideoOnly(kLoadRomFont | kLoadAndActivate | RomFont());
       SetCursorShape(cursor_shape);
     }
   }
-  if (found.page != 0) Video(static_cast<uint16_t>(kSelectPage | found.page));
+  if (found.page != 0) VideoOnly(static_cast<uint16_t>(kSelectPage | found.page));
 }
 
 }  // namespace dos
