@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "screens/characters.h"
 #include "screens/facility_state.h"
 #include "screens/label_layout.h"
 #include "screens/window_events.h"
@@ -59,7 +60,6 @@ bool FocusableWithItsFlags(const WindowInstance& window, int control) {
   return (kind == ControlKind::PushButton || kind == ControlKind::ListBox) && IsShown(window, control);
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // What shows the focus on a control: a list box marks its current item, a push button
 // its caption's line; the other controls draw themselves anew.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "screens/characters.h"
+
 namespace {
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Past a line end at `at`: CR, LF, CR LF or LF CR.
 size_t SkipLineEnd(std::string_view text, size_t at) {

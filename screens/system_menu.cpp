@@ -1,5 +1,6 @@
 #include "screens/system_menu.h"
 
+#include "screens/characters.h"
 #include "screens/facility_state.h"
 #include "screens/forms.h"
 #include "screens/menu_state.h"
@@ -37,7 +38,6 @@ void MoveHighlight(int step) {
   }
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 

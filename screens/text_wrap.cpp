@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "screens/characters.h"
+
 namespace {
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsAboveCr(char c) { return static_cast<unsigned char>(c) > '\r'; }
 
 // A part of the text, unchecked: the callers stay within it.
