@@ -58,6 +58,13 @@ constexpr bool CellRect::Overlaps(const CellRect& other) const {
 
 inline constexpr CellRect kWholeScreen{0, 0, console::kRows, console::kColumns};
 
+// The rectangle is the part of itself on the screen: what painting's areas and clips
+// mostly are, tested before they are cut to the screen.
+[[gnu::always_inline]] constexpr bool OnScreen(const CellRect& area) {
+  return area.row >= 0 && area.column >= 0 && area.Bottom() <= console::kRows &&
+         area.Right() <= console::kColumns;
+}
+
 constexpr uint8_t MakeAttribute(uint8_t background, uint8_t foreground) {
   return static_cast<uint8_t>(((background & 0x0F) << 4) | (foreground & 0x0F));
 }
@@ -84,7 +91,7 @@ class CellScreen {
   using Cells = std::array<console::Cell, console::kRows * console::kColumns>;
 
   void Clear(uint8_t attribute);
-  void SetClip(const CellRect& clip) { clip_ = clip.Intersect(kWholeScreen); }
+  void SetClip(const CellRect& clip) { clip_ = OnScreen(clip) ? clip : clip.Intersect(kWholeScreen); }
   void ClearClip() { clip_ = kWholeScreen; }
   const CellRect& Clip() const { return clip_; }
 

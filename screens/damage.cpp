@@ -23,7 +23,7 @@ bool Damage::Covers(const CellRect& area) const {
 // those it holds are dropped for it. No area marked holds another, so one that holds the
 // new area is met before any that the new area holds, and nothing has moved yet.
 void Damage::Add(const CellRect& area) {
-  const CellRect on_screen = area.Intersect(kWholeScreen);
+  const CellRect on_screen = OnScreen(area) ? area : area.Intersect(kWholeScreen);
   if (on_screen.Empty()) return;
   // Neither rectangle is empty: the sides compared straight, with no call per area (areas
   // are marked at every change, several to a keystroke).
