@@ -183,35 +183,37 @@ bool IsPlainTextAtRunTime(std::string_view text) {
   return true;
 }
 
-// VisitCaption's characters, by a loop of its own that keeps its state in registers:
-// menu entries and buttons with an access key are shown through it at every paint.
+// "&" marks removed, "&&" as one "&", line ends as blanks, at most one screen row; the
+// first marked letter is the access key. Menu entries and buttons with an access key are
+// shown through it at every paint.
 ShownCaption ShowCaption(std::string_view text) {
   ShownCaption caption;
-  bool access_pending = false;
   for (size_t at = 0; at < text.size() && caption.length < console::kColumns;) {
     char c = text[at++];
     if (c == '&') {
-      if (at == text.size() || text[at] != '&') {
-        access_pending = true;
+      if (at == text.size()) break;  // a last "&" marks nothing
+      if (text[at] != '&') {
+        // It marks the character after it, which the next turn shows at this place.
+        if (caption.access_key_at == kNoAccessKey) caption.access_key_at = caption.length;
         continue;
       }
       ++at;  // "&&" shows one "&"
+    } else if (IsLineEnd(c)) {
+      c = ' ';
     }
-    if (access_pending && caption.access_key_at == kNoAccessKey) {
-      caption.access_key_at = caption.length;
-    }
-    access_pending = false;
-    if (IsLineEnd(c)) c = ' ';
     caption.chars[caption.length++] = c;
   }
   return caption;
 }
 
 int CaptionLength(std::string_view text, bool plain) {
-  if (plain) return static_cast<int>(std::min<size_t>(text.size(), console::kColumns));
-  int length = 0;
-  VisitCaption(text, [&](char, bool) { ++length; });
-  return length;
+  size_t length = text.size();
+  if (!plain) {
+    // Each "&" shows nothing but the second of a pair, and the character after one shows
+    // whatever it is: one block search per mark, the characters between not looked at.
+    for (size_t at = 0; (at = text.find('&', at)) != std::string_view::npos; at += 2) --length;
+  }
+  return static_cast<int>(std::min<size_t>(length, console::kColumns));
 }
 
 // Read up to the marked letter only: Alt+letter asks every control of the window. Only

@@ -40,32 +40,6 @@ void VisitLabelLines(std::string_view text, bool plain, int width, int height,
 // Every line at once, for a look at the whole layout; each line's characters in its `chars`.
 LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlignment alignment);
 
-
-// The characters a caption shows, in order, each with whether it is the access key:
-// "&" marks removed, "&&" as one "&", line ends as blanks, at most one screen row.
-template <typename Visit>
-constexpr void VisitCaption(std::string_view text, Visit visit) {
-  int shown = 0;
-  bool access_pending = false;
-  bool access_found = false;
-  for (size_t at = 0; at < text.size() && shown < console::kColumns; ++at) {
-    const char c = text[at];
-    if (c == '&') {
-      if (at + 1 < text.size() && text[at + 1] == '&') {
-        ++at;
-      } else {
-        access_pending = true;
-        continue;
-      }
-    }
-    const bool access_key = access_pending && !access_found;
-    access_found = access_found || access_key;
-    access_pending = false;
-    visit(c == '\r' || c == '\n' ? ' ' : c, access_key);
-    ++shown;
-  }
-}
-
 // How many characters the caption shows; `plain`: the text IsPlainText, as the caller
 // knows already.
 int CaptionLength(std::string_view text, bool plain);
