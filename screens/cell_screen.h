@@ -20,10 +20,13 @@ struct CellRect {
     return at_row >= row && at_row < Bottom() && at_column >= column && at_column < Right();
   }
   constexpr bool Empty() const { return height <= 0 || width <= 0; }
-  // Every cell of `other` lies in this rectangle (an empty one lies anywhere).
-  constexpr bool Covers(const CellRect& other) const {
-    return other.Empty() || (other.row >= row && other.column >= column &&
-                             other.Bottom() <= Bottom() && other.Right() <= Right());
+  // Every cell of `other` lies in this rectangle (an empty one lies anywhere). Out of
+  // line but where painting asks it of every area (CoversInline).
+  constexpr bool Covers(const CellRect& other) const { return CoversInline(other); }
+  [[gnu::always_inline]] constexpr bool CoversInline(const CellRect& other) const {
+    return other.height <= 0 || other.width <= 0 ||
+           (other.row >= row && other.column >= column && other.Bottom() <= Bottom() &&
+            other.Right() <= Right());
   }
   constexpr bool Overlaps(const CellRect& other) const;
   // The rectangle one cell in from each side (a bordered area's inside).

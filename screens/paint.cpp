@@ -367,7 +367,7 @@ void FillDesktop(CellScreen& screen, const CellRect& area, const WindowStack& st
     int first = 0;
     bool bare = true;
     for (int i = stack.count - 1; i >= 0; --i) {
-      if (stack.rects[static_cast<size_t>(i)].Covers(area)) {
+      if (stack.rects[static_cast<size_t>(i)].CoversInline(area)) {
         first = i;
         bare = false;
         break;
@@ -401,7 +401,7 @@ struct Covering {
 // already seen whether any control painted after it reaches the clip.
 Covering CoveringControl(const WindowInstance& window, const CellRect& window_inside,
                          const CellRect& clip) {
-  if (clip.Empty() || !window_inside.Covers(clip)) return {0, false};
+  if (clip.height <= 0 || clip.width <= 0 || !window_inside.CoversInline(clip)) return {0, false};
   // The clip in the window inside's own coordinates, those of its controls' places.
   const int top = clip.row - window_inside.row;
   const int left = clip.column - window_inside.column;
