@@ -55,9 +55,9 @@ int NextInTabOrder(const WindowInstance& window, int from, FocusDirection direct
 // minimised, its container shown).
 constexpr uint16_t kFocusFlags = kTabStop | kVisible | kEnabled;
 
-bool FocusableWithItsFlags(const WindowInstance& window, int control) {
-  const ControlKind kind = window.Describe(control).kind;
-  return (kind == ControlKind::PushButton || kind == ControlKind::ListBox) && IsShown(window, control);
+// The focus the window's controls can take now: none while it is minimised.
+uint32_t FocusableNow(const WindowInstance& window) {
+  return window.state == WindowState::Minimised ? 0 : window.focusable;
 }
 
 
@@ -84,9 +84,22 @@ char AccessKeyOfControl(const WindowInstance& window, int control) {
 }  // namespace
 
 bool TakesFocus(const WindowInstance& window, int control) {
-  if (control <= 0 || control >= window.control_count) return false;
-  return (window.controls[static_cast<size_t>(control)].flags & kFocusFlags) == kFocusFlags &&
-         FocusableWithItsFlags(window, control);
+  return control > 0 && control < window.control_count && (FocusableNow(window) >> control & 1) != 0;
+}
+
+uint32_t FocusableControls(const WindowInstance& window) {
+  // Most controls (labels) are passed over by their flags alone; the window itself
+  // takes no focus.
+  uint32_t focusable = 0;
+  for (int i = 1; i < window.control_count; ++i) {
+    const ControlKind kind = window.Describe(i).kind;
+    if ((window.controls[static_cast<size_t>(i)].flags & kFocusFlags) == kFocusFlags &&
+        (kind == ControlKind::PushButton || kind == ControlKind::ListBox) &&
+        IsShownWhenRestored(window, i)) {
+      focusable |= uint32_t{1} << i;
+    }
+  }
+  return focusable;
 }
 
 int FirstFocusable(const WindowInstance& window) {
@@ -94,16 +107,7 @@ int FirstFocusable(const WindowInstance& window) {
 }
 
 int NextFocusable(const WindowInstance& window, int from, FocusDirection direction) {
-  // Most controls (labels) are passed over by their flags alone; the window itself
-  // takes no focus.
-  uint32_t candidates = 0;
-  const ControlState* const controls = window.controls.data();
-  for (int i = 1; i < window.control_count; ++i) {
-    if ((controls[i].flags & kFocusFlags) == kFocusFlags && FocusableWithItsFlags(window, i)) {
-      candidates |= uint32_t{1} << i;
-    }
-  }
-  return NextInTabOrder(window, from, direction, candidates);
+  return NextInTabOrder(window, from, direction, FocusableNow(window));
 }
 
 void FocusOn(WindowInstance& window, int control) {

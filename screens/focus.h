@@ -7,6 +7,9 @@ namespace forms_detail {
 enum class FocusDirection : uint8_t { Forward, Backward };
 
 bool TakesFocus(const WindowInstance& window, int control);
+// The controls that take the focus while the window is not minimised, a bit each: the
+// visible and enabled push buttons and list boxes with a tab stop, in no hidden frame.
+uint32_t FocusableControls(const WindowInstance& window);
 // The focusable control with the lowest tab position, or kNoControl.
 int FirstFocusable(const WindowInstance& window);
 // The next focusable control after `from` in tab order, wrapping round.

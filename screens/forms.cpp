@@ -142,6 +142,7 @@ void LoadWindow(const WindowDescription& window) {
       break;
     }
   }
+  slot->focusable = FocusableControls(*slot);
   const uint8_t state = window.controls[0].tab_position_or_state;
   slot->state = state <= 2 ? static_cast<WindowState>(state) : WindowState::Normal;
 

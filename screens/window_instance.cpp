@@ -42,16 +42,19 @@ CellRect SystemMenuBoxRect(const WindowInstance& window) {
   return {rect.row, rect.column + 1, 1, 3};
 }
 
-bool IsShown(const WindowInstance& window, int control) {
-  // A minimised window shows its title line only: none of its controls takes keys,
-  // clicks or the cursor until it is restored.
-  if (window.state == WindowState::Minimised) return false;
+bool IsShownWhenRestored(const WindowInstance& window, int control) {
   if ((window.controls[static_cast<size_t>(control)].flags & kVisible) == 0) return false;
   const int container = window.Describe(control).container;
   if (container > 0 && container < window.control_count && container != control) {
-    return IsShown(window, container);
+    return IsShownWhenRestored(window, container);
   }
   return true;
+}
+
+bool IsShown(const WindowInstance& window, int control) {
+  // A minimised window shows its title line only: none of its controls takes keys,
+  // clicks or the cursor until it is restored.
+  return window.state != WindowState::Minimised && IsShownWhenRestored(window, control);
 }
 
 bool IsEnabled(const WindowInstance& window, int control) {

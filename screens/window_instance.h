@@ -61,6 +61,10 @@ struct WindowInstance {
   bool unloading = false;
   IndexOrNone focus;           // kNoControl at first
   IndexOrNone pressed_button;  // a mouse button went down on it; kNoControl at first
+  // The controls that take the focus while the window is not minimised, a bit each
+  // (FocusableControls): worked out at the load, as a control's flags, kind and
+  // containers never change after it.
+  uint32_t focusable = 0;
   uint32_t activation = 0;          // higher: nearer the front
 
   const ControlDescription& Describe(int control) const {
@@ -95,6 +99,8 @@ CellRect SystemMenuBoxRect(const WindowInstance& window);
 
 // Visible, its container visible, and its window not minimised.
 bool IsShown(const WindowInstance& window, int control);
+// Shown but for the window being minimised: the control and each frame it lies in visible.
+bool IsShownWhenRestored(const WindowInstance& window, int control);
 bool IsEnabled(const WindowInstance& window, int control);
 
 

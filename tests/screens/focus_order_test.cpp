@@ -70,7 +70,10 @@ TEST_F(FocusOrderTest, NextFocusableFollowsTabPositionsAndWrapsBothWays) {
 TEST_F(FocusOrderTest, TheOnlyFocusableControlFollowsItselfAndAMinimisedWindowHasNone) {
   ShowWindow(Order, Modality::Modeless);
   forms_detail::WindowInstance& window = *forms_detail::FindInstance(Order);
+  // Flags never change once a window is loaded: hidden here behind the facility's back,
+  // the focusable controls are worked out again as the load works them out.
   for (const int control : {1, 2, 4}) window.controls[static_cast<size_t>(control)].flags &= ~kVisible;
+  window.focusable = forms_detail::FocusableControls(window);
   EXPECT_EQ(forms_detail::NextFocusable(window, 5, FocusDirection::Forward), 5);
   EXPECT_EQ(forms_detail::NextFocusable(window, 5, FocusDirection::Backward), 5);
   SetWindowState(Order, 1);
