@@ -25,8 +25,9 @@ bool Damage::Covers(const CellRect& area) const {
 void Damage::Add(const CellRect& area) {
   const CellRect on_screen = OnScreen(area) ? area : area.Intersect(kWholeScreen);
   if (on_screen.Empty()) return;
-  // Neither rectangle is empty: the sides compared straight, with no call per area (areas
-  // are marked at every change, several to a keystroke).
+  // Neither rectangle is empty: the sides compared straight, with no call per area and
+  // without CoversInline's tests for an empty one (areas are marked at every change,
+  // several to a keystroke).
   const int bottom = on_screen.Bottom();
   const int right = on_screen.Right();
   int kept = 0;

@@ -50,16 +50,13 @@ int NextInTabOrder(const WindowInstance& window, int from, FocusDirection direct
   return best != kNoControl ? best : wrap;
 }
 
-// A control takes the focus where its own flags make it a visible and enabled tab stop
-// and, asked only then, it is a push button or list box that is shown (its window not
-// minimised, its container shown).
+// The flags a control needs to take the focus: a visible and enabled tab stop.
 constexpr uint16_t kFocusFlags = kTabStop | kVisible | kEnabled;
 
 // The focus the window's controls can take now: none while it is minimised.
 uint32_t FocusableNow(const WindowInstance& window) {
   return window.state == WindowState::Minimised ? 0 : window.focusable;
 }
-
 
 // What shows the focus on a control: a list box marks its current item, a push button
 // its caption's line; the other controls draw themselves anew.

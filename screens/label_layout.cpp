@@ -6,7 +6,6 @@
 
 namespace {
 
-
 // Past a line end at `at`: CR, LF, CR LF or LF CR.
 size_t SkipLineEnd(std::string_view text, size_t at) {
   const char first = text[at++];

@@ -180,9 +180,9 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control,
   // What the focus changes lies within ButtonFocusCueRect, all that a focus move damages:
   // the inside's first line in the focus colours, each cell filled once.
   const uint8_t caption_attribute = focused ? MakeAttribute(caption_colour, back) : face;
-  const int plain_from = focused ? 1 : 0;
-  if (inner.height > plain_from) {
-    screen.Fill({inner.row + plain_from, inner.column, inner.height - plain_from, inner.width}, ' ', face);
+  const int face_from = focused ? 1 : 0;
+  if (inner.height > face_from) {
+    screen.Fill({inner.row + face_from, inner.column, inner.height - face_from, inner.width}, ' ', face);
   }
   if (focused) screen.Fill({inner.row, inner.column, 1, inner.width}, ' ', caption_attribute);
   const ControlState& state = window.controls[static_cast<size_t>(control)];
