@@ -12,9 +12,9 @@
 #include "probes/software_interrupt.h"
 #include "probes/vmp.h"
 #include "probes/xms.h"
-#include "screens/appearance.h"
-#include "screens/forms.h"
-#include "screens/message_box.h"
+#include "screens/forms/forms.h"
+#include "screens/forms/message_box.h"
+#include "screens/forms/types/appearance.h"
 #include "screens/vovudov_form.h"
 
 OemTextBuffer OemText{};

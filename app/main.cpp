@@ -1,4 +1,4 @@
 #include "app/vovudov.h"
-#include "screens/forms.h"
+#include "screens/forms/forms.h"
 
 int main() { RunStartupWindow(Vovudov); }

@@ -7,9 +7,9 @@
 
 #include "app/findings.h"
 #include "app/vovudov.h"
-#include "screens/appearance.h"
-#include "screens/forms.h"
-#include "screens/message_box.h"
+#include "screens/forms/forms.h"
+#include "screens/forms/message_box.h"
+#include "screens/forms/types/appearance.h"
 
 namespace {
 

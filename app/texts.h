@@ -3,8 +3,8 @@
 // from them: versions and the mode line of a hi-colour mode.
 #include <cstdint>
 
-#include "screens/capacities.h"
-#include "screens/fixed_text.h"
+#include "screens/forms/types/capacities.h"
+#include "screens/forms/types/fixed_text.h"
 
 using NumberText = FixedText<12>;
 using ModeLineText = FixedText<capacity::kListItem>;

@@ -3,8 +3,8 @@
 #include "app/diagnosis.h"
 #include "app/summary.h"
 #include "screens/about.h"
-#include "screens/appearance.h"
-#include "screens/forms.h"
+#include "screens/forms/forms.h"
+#include "screens/forms/types/appearance.h"
 #include "screens/vovudov_form.h"
 
 namespace {

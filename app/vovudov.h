@@ -1,6 +1,6 @@
 #pragma once
 // Module VOVUDOV: the main window and the procedures bound to its events.
-#include "screens/form_description.h"
+#include "screens/forms/types/form_description.h"
 
 extern const WindowDescription Vovudov;
 

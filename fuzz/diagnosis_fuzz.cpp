@@ -21,8 +21,8 @@
 #include "platform/sim/memory_report_file.h"
 #include "platform/sim/sim_pc.h"
 #include "probes/vesa.h"
-#include "screens/capacities.h"
-#include "screens/forms.h"
+#include "screens/forms/forms.h"
+#include "screens/forms/types/capacities.h"
 #include "screens/vovudov_form.h"
 #include "tests/support/program_run.h"
 

@@ -11,11 +11,11 @@
 #include "fuzz/fuzz_input.h"
 #include "platform/console.h"
 #include "platform/sim/headless_console.h"
-#include "screens/event_loop.h"
-#include "screens/facility_state.h"
-#include "screens/focus.h"
-#include "screens/forms.h"
-#include "screens/paint.h"
+#include "screens/forms/forms.h"
+#include "screens/forms/private/event_loop.h"
+#include "screens/forms/private/focus.h"
+#include "screens/forms/private/state/facility_state.h"
+#include "screens/forms/private/state/paint.h"
 #include "tests/support/paint_oracle.h"
 
 namespace {

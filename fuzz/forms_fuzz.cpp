@@ -14,9 +14,9 @@
 #include "platform/sim/headless_console.h"
 #include "platform/sim/memory_report_file.h"
 #include "platform/sim/sim_pc.h"
-#include "screens/focus.h"
-#include "screens/forms.h"
-#include "screens/facility_state.h"
+#include "screens/forms/forms.h"
+#include "screens/forms/private/focus.h"
+#include "screens/forms/private/state/facility_state.h"
 #include "tests/support/program_run.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "fuzz/fuzz_input.h"
-#include "screens/appearance.h"
-#include "screens/forms.h"
-#include "screens/cell_screen.h"
-#include "screens/label_layout.h"
-#include "screens/message_box_layout.h"
-#include "screens/paint.h"
-#include "screens/window_instance.h"
+#include "screens/forms/forms.h"
+#include "screens/forms/private/cells/cell_screen.h"
+#include "screens/forms/private/cells/label_layout.h"
+#include "screens/forms/private/cells/message_box_layout.h"
+#include "screens/forms/private/state/paint.h"
+#include "screens/forms/private/state/window_instance.h"
+#include "screens/forms/types/appearance.h"
 
 namespace {
 

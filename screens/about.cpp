@@ -1,7 +1,7 @@
 #include "screens/about.h"
 
 #include "screens/about_form.h"
-#include "screens/forms.h"
+#include "screens/forms/forms.h"
 
 namespace {
 constexpr EventBinding kAboutBindings[] = {

@@ -1,6 +1,6 @@
 #pragma once
 // Module ABOUT: the About window and its one procedure.
-#include "screens/form_description.h"
+#include "screens/forms/types/form_description.h"
 
 extern const WindowDescription AppAbout;
 

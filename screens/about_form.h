@@ -2,7 +2,7 @@
 // The About window `AppAbout`: the utility's name, version and maker, and one "Ok".
 #include <array>
 
-#include "screens/form_description.h"
+#include "screens/forms/types/form_description.h"
 
 namespace AppAboutControls {
 constexpr uint8_t AppAbout = 0;

@@ -3,7 +3,7 @@
 // module's procedures and are joined to these controls there.
 #include <array>
 
-#include "screens/form_description.h"
+#include "screens/forms/types/form_description.h"
 
 namespace VovudovControls {
 constexpr uint8_t Vovudov = 0;

@@ -13,7 +13,7 @@
 #include "platform/sim/headless_console.h"
 #include "platform/sim/memory_report_file.h"
 #include "platform/sim/sim_pc.h"
-#include "screens/forms.h"
+#include "screens/forms/forms.h"
 #include "screens/vovudov_form.h"
 #include "tests/support/program_run.h"
 

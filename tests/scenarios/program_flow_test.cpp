@@ -12,7 +12,7 @@
 #include "platform/sim/memory_report_file.h"
 #include "platform/sim/sim_pc.h"
 #include "screens/about.h"
-#include "screens/forms.h"
+#include "screens/forms/forms.h"
 #include "tests/support/boxes.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen_text.h"

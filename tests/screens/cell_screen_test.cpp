@@ -1,5 +1,5 @@
 // Writes and fills clipped once per call: only the cells inside the clip change, whole.
-#include "screens/cell_screen.h"
+#include "screens/forms/private/cells/cell_screen.h"
 
 #include <gtest/gtest.h>
 

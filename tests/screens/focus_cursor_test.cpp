@@ -2,7 +2,7 @@
 // painter hands the platform the focused control's cell with every screen.
 #include <string>
 
-#include "screens/message_box.h"
+#include "screens/forms/message_box.h"
 #include "screens/vovudov_form.h"
 #include "tests/screens/forms_fixture.h"
 

@@ -1,7 +1,7 @@
 // The order the focus moves in: by tab position, the control number breaking a tie,
 // passing over what cannot take the focus, and wrapping round both ways.
-#include "screens/facility_state.h"
-#include "screens/focus.h"
+#include "screens/forms/private/focus.h"
+#include "screens/forms/private/state/facility_state.h"
 #include "tests/screens/forms_fixture.h"
 
 namespace {

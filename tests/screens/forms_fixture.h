@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "platform/sim/headless_console.h"
-#include "screens/appearance.h"
-#include "screens/forms.h"
+#include "screens/forms/forms.h"
+#include "screens/forms/types/appearance.h"
 #include "tests/support/paint_oracle.h"
 #include "tests/support/screen_text.h"
 

@@ -3,10 +3,10 @@
 #include <tuple>
 #include <vector>
 
-#include "screens/capacities.h"
-#include "screens/message_box.h"
-#include "screens/message_box_layout.h"
-#include "screens/text_wrap.h"
+#include "screens/forms/message_box.h"
+#include "screens/forms/private/cells/message_box_layout.h"
+#include "screens/forms/private/cells/text_wrap.h"
+#include "screens/forms/types/capacities.h"
 #include "tests/screens/forms_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/label_layout.h"
+#include "screens/forms/private/cells/label_layout.h"
 
 #include <gtest/gtest.h>
 

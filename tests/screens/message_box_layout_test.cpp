@@ -1,4 +1,4 @@
-#include "screens/message_box_layout.h"
+#include "screens/forms/private/cells/message_box_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/dos/monochrome.h"
-#include "screens/menu_state.h"
+#include "screens/forms/private/state/menu_state.h"
 #include "screens/vovudov_form.h"
 #include "tests/screens/forms_fixture.h"
 

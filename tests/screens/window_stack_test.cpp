@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/capacities.h"
-#include "screens/event_loop.h"
-#include "screens/facility_state.h"
-#include "screens/focus.h"
-#include "screens/paint.h"
-#include "screens/window_events.h"
+#include "screens/forms/private/event_loop.h"
+#include "screens/forms/private/focus.h"
+#include "screens/forms/private/state/facility_state.h"
+#include "screens/forms/private/state/paint.h"
+#include "screens/forms/private/window_events.h"
+#include "screens/forms/types/capacities.h"
 #include "tests/screens/forms_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "tests/support/paint_oracle.h"
 
 #include "platform/sim/headless_console.h"
-#include "screens/cell_screen.h"
-#include "screens/facility_state.h"
-#include "screens/forms.h"
-#include "screens/paint.h"
+#include "screens/forms/forms.h"
+#include "screens/forms/private/cells/cell_screen.h"
+#include "screens/forms/private/state/facility_state.h"
+#include "screens/forms/private/state/paint.h"
 #include "tests/support/screen_text.h"
 
 namespace paint_oracle {

@@ -7,7 +7,7 @@
 #include "platform/sim/memory_report_file.h"
 #include "platform/sim/sim_pc.h"
 #include "probes/probe_state.h"
-#include "screens/forms.h"
+#include "screens/forms/forms.h"
 #include "tests/support/paint_oracle.h"
 
 namespace scenario {
