@@ -9,7 +9,7 @@
 #include "screens/forms/private/focus.h"
 #include "screens/forms/private/state/facility_state.h"
 #include "screens/forms/private/state/paint.h"
-#include "screens/forms/private/window_events.h"
+#include "screens/forms/private/window_life.h"
 #include "screens/forms/types/capacities.h"
 #include "tests/screens/forms_fixture.h"
 

@@ -8,8 +8,6 @@ namespace forms_detail {
 struct WindowInstance;
 
 void OpenSystemMenu(const WindowInstance& window);
-void CloseSystemMenu();
-bool SystemMenuIsOpen();
 // Handles an event while the menu is open; the menu takes every event then.
 void HandleSystemMenuEvent(const console::InputEvent& event);
 // Closes the window as its Close command does: unloads it.
