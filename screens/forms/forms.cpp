@@ -79,12 +79,12 @@ void HideWindow(const WindowDescription& window) { Hide(window); }
 
 void UnloadWindow(const WindowDescription& window) { Unload(window); }
 
-FormsResult SetWindowState(const WindowDescription& window, int16_t state) {
-  if (state < 0 || state > 2) return FormsResult::InvalidValue;
+FormsResult SetWindowState(const WindowDescription& window, WindowState state) {
+  if (!IsWindowState(static_cast<int>(state))) return FormsResult::InvalidValue;
   WindowInstance* instance = FindInstance(window);
   if (instance == nullptr) return FormsResult::Done;
   DamageWindow(*instance);
-  instance->state = static_cast<WindowState>(state);
+  instance->state = state;
   DamageWindow(*instance);
   // A minimised window's controls take no focus; restored, the first of them may again.
   if (instance->visible && instance->state != WindowState::Minimised) EnsureFocus(*instance);

@@ -13,8 +13,8 @@ namespace {
 using forms_detail::Facility;
 
 // Light grey box, black text; the "OK" button on the box's own grey.
-constexpr uint8_t kBoxBack = 7;
-constexpr uint8_t kBoxFore = 0;
+constexpr TextColour kBoxBack = TextColour::LightGrey;
+constexpr TextColour kBoxFore = TextColour::Black;
 constexpr uint8_t kTextArea = 1;
 constexpr uint8_t kOkButton = 2;
 
@@ -27,7 +27,7 @@ constexpr EventBinding kBoxBindings[] = {{kOkButton, EventNumber::Click, OkClick
 constexpr std::array<ControlDescription, 3> kBoxControls = MarkPlainTexts<3>({{
     {.kind = ControlKind::Window, .back_colour = kBoxBack, .fore_colour = kBoxFore,
      .flags = kVisible | kEnabled | kSystemMenuBox, .name = "MessageBox",
-     .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
+     .border_style = WindowBorder::FixedSingle},
     {.kind = ControlKind::MessageText, .back_colour = kBoxBack, .fore_colour = kBoxFore,
      .flags = kVisible | kEnabled, .name = "Text"},
     {.kind = ControlKind::PushButton, .height = message_box_layout::kButtonHeight,

@@ -109,7 +109,7 @@ void LoadWindow(const WindowDescription& window) {
   }
   slot->focusable = FocusableControls(*slot);
   const uint8_t state = window.controls[0].tab_position_or_state;
-  slot->state = state <= 2 ? static_cast<WindowState>(state) : WindowState::Normal;
+  slot->state = IsWindowState(state) ? static_cast<WindowState>(state) : WindowState::Normal;
 
   int16_t cancel = 0;
   RaiseEvent(window, 0, EventNumber::Loaded, cancel);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "screens/forms/types/appearance.h"
 
 struct CellRect {
   int row = 0;
@@ -70,6 +71,9 @@ inline constexpr CellRect kWholeScreen{0, 0, console::kRows, console::kColumns};
 
 constexpr uint8_t MakeAttribute(uint8_t background, uint8_t foreground) {
   return static_cast<uint8_t>(((background & 0x0F) << 4) | (foreground & 0x0F));
+}
+constexpr uint8_t MakeAttribute(TextColour background, TextColour foreground) {
+  return MakeAttribute(static_cast<uint8_t>(background), static_cast<uint8_t>(foreground));
 }
 
 // Code page 437 line-drawing characters, by what they draw.

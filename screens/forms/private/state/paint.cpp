@@ -17,7 +17,7 @@ namespace {
 using namespace forms_detail;
 
 // Nothing of the facility's covers these cells: plain light grey on black.
-constexpr uint8_t kDesktopAttribute = MakeAttribute(0, 7);
+constexpr uint8_t kDesktopAttribute = MakeAttribute(TextColour::Black, TextColour::LightGrey);
 
 uint8_t Colour(AppearanceIndex index) { return Appearance(index); }
 
@@ -31,11 +31,12 @@ bool AllOverlap(const CellRect& a, const CellRect& b, const CellRect& c) {
   return top < bottom && left < right;
 }
 
+uint8_t Background(const ControlDescription& d) { return static_cast<uint8_t>(d.back_colour); }
+uint8_t Foreground(const ControlDescription& d) { return static_cast<uint8_t>(d.fore_colour); }
 
-uint8_t Background(const ControlDescription& d) { return d.back_colour; }
-
-uint8_t TextColour(const WindowInstance& window, int control) {
-  return IsEnabled(window, control) ? window.Describe(control).fore_colour
+// A control's text colour as shown: its own, or the disabled one.
+uint8_t ShownForeground(const WindowInstance& window, int control) {
+  return IsEnabled(window, control) ? Foreground(window.Describe(control))
                                     : Colour(AppearanceIndex::DisabledForeground);
 }
 
@@ -69,7 +70,7 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const Cell
   const int caption_length = CaptionLength(caption, plain);
   const CellRect bar{rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)};
   int first_free = bar.column;
-  uint8_t caption_attribute = MakeAttribute(Background(d), d.fore_colour);
+  uint8_t caption_attribute = MakeAttribute(Background(d), Foreground(d));
 
   if (active) {
     caption_attribute = MakeAttribute(Colour(AppearanceIndex::TitleBackground),
@@ -103,7 +104,7 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const Cell
 uint8_t PaintBorderedControl(CellScreen& screen, const WindowInstance& window, int control,
                              const CellRect& rect) {
   const uint8_t attribute =
-      MakeAttribute(Background(window.Describe(control)), TextColour(window, control));
+      MakeAttribute(Background(window.Describe(control)), ShownForeground(window, control));
   screen.Fill(rect, ' ', attribute);
   screen.Box(rect, glyph::kSingle, attribute);
   return attribute;
@@ -128,7 +129,7 @@ void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int con
 void PaintLabel(CellScreen& screen, const WindowInstance& window, int control,
                 const CellRect& rect) {
   const ControlDescription& d = window.Describe(control);
-  const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
+  const uint8_t attribute = MakeAttribute(Background(d), ShownForeground(window, control));
   // The label cleared in one go, then each line written over it as it is laid out: no
   // whole layout built, and no fills beside and below the lines one by one. The layout
   // keeps every line within the label's width and height, so the clip needs no
@@ -208,7 +209,7 @@ void PaintListLines(CellScreen& screen, const WindowInstance& window, int contro
     const int item = list == nullptr ? -1 : list->top + line;
     const bool has_item = item >= 0 && item < list->count;
     const uint8_t item_attribute = has_item && focused && item == list->current
-                                       ? MakeAttribute(d.fore_colour, Background(d))
+                                       ? MakeAttribute(Foreground(d), Background(d))
                                        : attribute;
     screen.Fill({inside.row + line, inside.column, 1, inside.width}, ' ', item_attribute);
     if (has_item) {
@@ -221,7 +222,7 @@ void PaintListLines(CellScreen& screen, const WindowInstance& window, int contro
 void PaintListBox(CellScreen& screen, const WindowInstance& window, int control,
                   const CellRect& rect) {
   const ControlDescription& d = window.Describe(control);
-  const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
+  const uint8_t attribute = MakeAttribute(Background(d), ShownForeground(window, control));
   // The border draws every cell of the edges itself, and each line of the inside is
   // filled once: lines repainted on their own (a focus move, an item added) reach
   // neither the border nor the scroll bar in it, and need no narrower clip.
@@ -253,7 +254,7 @@ void PaintListBox(CellScreen& screen, const WindowInstance& window, int control,
 void PaintMessageText(CellScreen& screen, const WindowInstance& window, int control,
                       const CellRect& rect) {
   const ControlDescription& d = window.Describe(control);
-  const uint8_t attribute = MakeAttribute(Background(d), d.fore_colour);
+  const uint8_t attribute = MakeAttribute(Background(d), Foreground(d));
   screen.Fill(rect, ' ', attribute);
   const CellScreen::NarrowedClip within(screen, rect);
   // The message box's own text area shows its lines as the box's layout broke them; only
@@ -443,11 +444,11 @@ void PaintWindowAt(CellScreen& screen, const WindowInstance& window, const CellR
                         PlacedIn(window_inside, window.Describe(covering.control)));
   }
   if (covering.control > 0) return PaintControlsFrom(screen, window, window_inside, covering.control);
-  const uint8_t own = MakeAttribute(Background(d), d.fore_colour);
+  const uint8_t own = MakeAttribute(Background(d), Foreground(d));
   // A border draws every cell of the edges itself.
   screen.Fill(window_inside, ' ', own);
   if (HasBorder(window)) {
-    const bool double_line = d.border_style == static_cast<uint8_t>(WindowBorder::FixedDouble);
+    const bool double_line = d.border_style == WindowBorder::FixedDouble;
     const uint8_t frame = active ? MakeAttribute(Colour(AppearanceIndex::FrameBackground),
                                                  Colour(AppearanceIndex::FrameForeground))
                                  : own;
