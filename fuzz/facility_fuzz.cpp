@@ -120,7 +120,7 @@ console::InputEvent AnyEvent(fuzz::Input& in) {
 // The text cursor and the keys reach only a control that is on the screen.
 void CheckFocus() {
   const forms_detail::WindowInstance* window = forms_detail::InputWindow();
-  const forms_detail::CursorCell cursor = forms_detail::FocusCursorCell();
+  const CellPosition cursor = forms_detail::FocusCursorCell();
   if (window == nullptr || cursor.row < 0) return;
   FUZZ_CHECK(window->state != WindowState::Minimised);
   FUZZ_CHECK(forms_detail::IsShown(*window, window->focus));

@@ -226,7 +226,7 @@ namespace {
 // While the program waits, the text cursor shows the focus; an open system menu marks
 // its own entry instead.
 void PlaceFocusCursor() {
-  const CursorCell cursor = SystemMenuIsOpen() ? CursorCell{-1, 0} : FocusCursorCell();
+  const CellPosition cursor = SystemMenuIsOpen() ? CellPosition{-1, 0} : FocusCursorCell();
   console::PlaceCursor(cursor.row, cursor.column);
 }
 }  // namespace

@@ -60,6 +60,12 @@ constexpr bool CellRect::Overlaps(const CellRect& other) const {
          other.row < Bottom() && column < other.Right() && other.column < Right();
 }
 
+// One cell of the screen; row -1 where there is none.
+struct CellPosition {
+  int row;
+  int column;
+};
+
 inline constexpr CellRect kWholeScreen{0, 0, console::kRows, console::kColumns};
 
 // The rectangle is the part of itself on the screen: what painting's areas and clips
