@@ -29,8 +29,10 @@ enum ControlFlag : uint16_t {
   kEnabled = 1 << 1,
   kTabStop = 1 << 2,
   kSystemMenuBox = 1 << 3,  // windows
-  kMinimiseButton = 1 << 4,  // windows
-  kMaximiseButton = 1 << 5,  // windows
+  // Windows. Read by nothing: no window of the program has either button, and the
+  // facility draws neither. Named so that the description's flags read as written.
+  kMinimiseButton = 1 << 4,
+  kMaximiseButton = 1 << 5,
   kEnterButton = 1 << 6,  // push buttons: pressed by Enter
   kEscButton = 1 << 7,  // push buttons: pressed by Esc
 };
