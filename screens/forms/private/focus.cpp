@@ -161,7 +161,8 @@ CellPosition FocusCursorCell() {
     return {inner.row + line, inner.column};
   }
   const ControlState& focused = window->controls[static_cast<size_t>(window->focus)];
-  return ButtonCaptionStart(rect, CaptionLength(focused.text, focused.plain_text));
+  const CaptionLine line = ButtonCaptionLine(rect);
+  return {line.row, CaptionStart(line.column, line.width, CaptionLength(focused.text, focused.plain_text))};
 }
 
 }  // namespace forms_detail

@@ -42,8 +42,8 @@ uint8_t ShownForeground(const WindowInstance& window, int control) {
 
 // Writes a text as it shows, its access-key letter (at `access_key_at`, or none) in the
 // access-key colour on the same back. Captions, label lines and menu entries all show
-// their access keys so.
-void WriteShownText(CellScreen& screen, int row, int column, std::string_view shown,
+// their access keys so. In line: a caption is written at every paint of a button.
+[[gnu::always_inline]] inline void WriteShownText(CellScreen& screen, int row, int column, std::string_view shown,
                     uint8_t access_key_at, uint8_t attribute) {
   screen.Write(row, column, shown, attribute);
   if (access_key_at == kNoAccessKey) return;
@@ -52,27 +52,19 @@ void WriteShownText(CellScreen& screen, int row, int column, std::string_view sh
                            Colour(AppearanceIndex::AccessKeyForeground)));
 }
 
-// Where a caption is written: from a cell, or where a push button starts its caption.
-struct CaptionPlace {
-  CellPosition from;
-  const CellRect* button = nullptr;  // null: from `from`, whatever its length
-  CellPosition For(int length) const {
-    return button == nullptr ? from : ButtonCaptionStart(*button, length);
-  }
-};
-
-// Writes a caption straight from its text, at its place for its length as shown: one
-// clipped write, then the access key over it. `plain`: the text IsPlainText.
-void WriteCaption(CellScreen& screen, std::string_view text, bool plain, uint8_t attribute,
-                  const CaptionPlace& place) {
+// Writes a caption straight from its text: centred on the `width` cells from `column`
+// (CaptionStart), its length as it shows; one clipped write, then the access key over it.
+// `plain`: the text IsPlainText.
+void WriteCaption(CellScreen& screen, int row, int column, std::string_view text, bool plain,
+                  uint8_t attribute, int width = 0) {
   if (plain) {
     const size_t length = std::min<size_t>(text.size(), console::kColumns);
-    const CellPosition at = place.For(static_cast<int>(length));
-    return WriteShownText(screen, at.row, at.column, {text.data(), length}, kNoAccessKey, attribute);
+    return WriteShownText(screen, row, CaptionStart(column, width, static_cast<int>(length)),
+                          {text.data(), length}, kNoAccessKey, attribute);
   }
   const ShownCaption shown = ShowCaption(text);
-  const CellPosition at = place.For(shown.length);
-  WriteShownText(screen, at.row, at.column, shown.Text(), shown.access_key_at, attribute);
+  WriteShownText(screen, row, CaptionStart(column, width, shown.length), shown.Text(),
+                 shown.access_key_at, attribute);
 }
 
 void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const CellRect& rect,
@@ -109,7 +101,7 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const Cell
     screen.Put(rect.row, column - 1, ' ', caption_attribute);
     screen.Put(rect.row, column + caption_length, ' ', caption_attribute);
   }
-  WriteCaption(screen, caption, plain, caption_attribute, {{rect.row, column}});
+  WriteCaption(screen, rect.row, column, caption, plain, caption_attribute);
 }
 
 // Clears a frame or list box to its colours and draws its single-line border; returns
@@ -134,7 +126,7 @@ void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int con
     // of the frame damages.
     const CellScreen::NarrowedClip within(screen, {rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)});
     screen.Put(rect.row, rect.column + 1, ' ', attribute);
-    WriteCaption(screen, caption, state.plain_text, attribute, {{rect.row, rect.column + 2}});
+    WriteCaption(screen, rect.row, rect.column + 2, caption, state.plain_text, attribute);
     screen.Put(rect.row, rect.column + 2 + caption_length, ' ', attribute);
   }
 }
@@ -193,11 +185,15 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control,
   }
   if (focused) screen.Fill({inner.row, inner.column, 1, inner.width}, ' ', caption_attribute);
   const ControlState& state = window.controls[static_cast<size_t>(control)];
-  const CaptionPlace at_centre{{}, &rect};
+  const CaptionLine line = ButtonCaptionLine(rect);
   // The caption stays within the inside, where the clip may lie already.
-  if (within_inner) return WriteCaption(screen, state.text, state.plain_text, caption_attribute, at_centre);
+  if (within_inner) {
+    return WriteCaption(screen, line.row, line.column, state.text, state.plain_text,
+                        caption_attribute, line.width);
+  }
   const CellScreen::NarrowedClip within(screen, inner);
-  WriteCaption(screen, state.text, state.plain_text, caption_attribute, at_centre);
+  WriteCaption(screen, line.row, line.column, state.text, state.plain_text, caption_attribute,
+               line.width);
 }
 
 // The lines of a list box's inside that the clip, within the inside, reaches: each filled

@@ -94,13 +94,20 @@ inline CellRect WindowInside(const WindowInstance& window, const CellRect& rect)
 constexpr CellRect ButtonFocusCueRect(const CellRect& button) {
   return {button.row + 1, button.column + 1, button.height / 2, button.width - 2};
 }
-// Where a push button at `button` starts its caption `length` cells long: on its middle
-// line, centred in its inside, or from the inside's left where it is wider. Painting
-// writes it there, and the text cursor shows a focused button at it.
-constexpr CellPosition ButtonCaptionStart(const CellRect& button, int length) {
-  const CellRect inner = button.Inner();
-  return {button.row + button.height / 2,
-          inner.column + (inner.width > length ? (inner.width - length) / 2 : 0)};
+// The line a caption is centred on: `width` cells from `column`. A caption wider than the
+// line starts at `column`, and so does every caption on a line of width 0.
+struct CaptionLine {
+  int row;
+  int column;
+  int width;
+};
+[[gnu::always_inline]] constexpr int CaptionStart(int column, int width, int length) {
+  return column + (width > length ? (width - length) / 2 : 0);
+}
+// A push button's caption line: its middle line, across its inside. Painting centres the
+// caption on it, and the text cursor shows a focused button at the caption's first cell.
+[[gnu::always_inline]] constexpr CaptionLine ButtonCaptionLine(const CellRect& button) {
+  return {button.row + button.height / 2, button.column + 1, button.width > 2 ? button.width - 2 : 0};
 }
 // The system-menu box's cells in the top border line.
 CellRect SystemMenuBoxRect(const WindowInstance& window);
