@@ -156,14 +156,14 @@ TEST_F(FacilityTest, AccessKeyFollowsAChangedCaption) {
   ShowWindow(TestWindow, Modality::Modeless);
   SetControlText(TestWindow, 3, "&Run");
   sim::QueueCharacter('g', console::kAlt);
-  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }), Outcome::WaitingForInput);
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }).end, RunEnd::WaitingForInput);
   EXPECT_EQ(Events, std::vector<std::string>{"load"});
   sim::QueueCharacter('r', console::kAlt);
-  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }), Outcome::WaitingForInput);
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }).end, RunEnd::WaitingForInput);
   EXPECT_EQ(Events, (std::vector<std::string>{"load", "click"}));
   SetControlText(TestWindow, 3, "&Go");
   sim::QueueCharacter('g', console::kAlt);
-  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }), Outcome::WaitingForInput);
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }).end, RunEnd::WaitingForInput);
   EXPECT_EQ(Events, (std::vector<std::string>{"load", "click", "click"}));
 }
 
@@ -182,9 +182,9 @@ TEST_F(FacilityTest, ListItemsStayInOrderAndStopAtTheCapacity) {
 
 TEST_F(FacilityTest, StartupWindowEndsTheProgramOnceNoWindowIsLoaded) {
   sim::QueueKey(console::Key::F4, console::kAlt);
-  int status = -1;
-  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }, &status), Outcome::Ended);
-  EXPECT_EQ(status, 0);
+  const RunOutcome outcome = RunUntilIdle([] { RunStartupWindow(TestWindow); });
+  EXPECT_EQ(outcome.end, RunEnd::Ended);
+  EXPECT_EQ(outcome.status, 0);
   EXPECT_TRUE(sim::IsOpen());
   EXPECT_EQ(Events, (std::vector<std::string>{"load", "unload cancel=0"}));
 }
@@ -248,24 +248,31 @@ TEST_F(FacilityTest, MessageBoxShowsItsTextBrokenByTheMessageBoxRule) {
 
 TEST_F(FacilityTest, MessageBoxClosesByEveryMeansAsOk) {
   using console::Key;
-  const std::vector<std::function<void()>> closings = {
-      [] { sim::QueueKey(Key::Enter); },
-      [] { sim::QueueKey(Key::Escape); },
-      [] { sim::QueueCharacter(' '); },
-      [] { sim::QueueKey(Key::F4, console::kAlt); },
-      [] {
-        sim::QueueCharacter(' ', console::kAlt);
-        sim::QueueKey(Key::Enter);  // Close is the menu's one enabled command
-      },
-      [] { sim::QueueClick(12, 40); },  // on "OK" of a one-line box: press, release
+  // The box is waited on once, and once more where closing takes two events.
+  struct Closing {
+    const char* name;
+    void (*queue)();
+    size_t waits;
+  } closings[] = {
+      {"Enter", [] { sim::QueueKey(Key::Enter); }, 1},
+      {"Esc", [] { sim::QueueKey(Key::Escape); }, 1},
+      {"space on the focused OK", [] { sim::QueueCharacter(' '); }, 1},
+      {"Alt+F4", [] { sim::QueueKey(Key::F4, console::kAlt); }, 1},
+      {"system menu, then Enter on Close, its one enabled command",
+       [] {
+         sim::QueueCharacter(' ', console::kAlt);
+         sim::QueueKey(Key::Enter);
+       },
+       2},
+      {"a click on OK of a one-line box: press, release", [] { sim::QueueClick(12, 40); }, 2},
   };
-  for (size_t i = 0; i < closings.size(); ++i) {
+  for (const Closing& closing : closings) {
+    SCOPED_TRACE(closing.name);
     Fresh();
-    closings[i]();
-    EXPECT_EQ(RunUntilIdle([] { ShowMessageBox("Hello", MessageBoxStyle::OkOnly, "T"); }),
-              Outcome::Returned)
-        << "closing " << i;
-    EXPECT_EQ(sim::WaitSnapshots().size(), i >= 4 ? 2u : 1u) << "closing " << i;
+    closing.queue();
+    EXPECT_EQ(RunUntilIdle([] { ShowMessageBox("Hello", MessageBoxStyle::OkOnly, "T"); }).end,
+              RunEnd::Returned);
+    EXPECT_EQ(sim::WaitSnapshots().size(), closing.waits);
   }
 }
 
