@@ -28,6 +28,7 @@ TEST(RealModeHost, AnInterruptOrFarCallChangesNoRegister) {
 
 TEST(RealModeHost, EveryVectorReadsEmpty) {
   for (const uint16_t slot : {uint16_t{0x33 * 4}, uint16_t{0x7F * 4}, uint16_t{0x7F * 4 + 2}}) {
+    SCOPED_TRACE(::testing::Message() << "0000h:" << std::hex << slot << "h");
     EXPECT_EQ(real_mode::ReadWord({0, slot}), 0);
     EXPECT_EQ(real_mode::ReadByte({0, slot}), 0);
   }

@@ -76,15 +76,15 @@ class Diagnosis : public ::testing::Test {
 
   void Run() { ASSERT_EQ(RunProgram().end, RunEnd::WaitingForInput); }
 
-  void ExpectLabels(const Labels& labels, const std::string& context) {
-    EXPECT_EQ(MainWindowText(controls::CPU), labels.cpu) << context;
-    EXPECT_EQ(MainWindowText(controls::XMSVersion), labels.xms) << context;
-    EXPECT_EQ(MainWindowText(controls::MemManVer), labels.manager) << context;
-    EXPECT_EQ(MainWindowText(controls::FreeMem), labels.free_mem) << context;
-    EXPECT_EQ(MainWindowText(controls::MouseVer), labels.mouse) << context;
-    EXPECT_EQ(MainWindowText(controls::VmpDriver), labels.vmp) << context;
-    EXPECT_EQ(MainWindowText(controls::VesaDriver), labels.vesa) << context;
-    EXPECT_EQ(MainWindowText(controls::VesaVersion), labels.vesa_version) << context;
+  void ExpectLabels(const Labels& labels) {
+    EXPECT_EQ(MainWindowText(controls::CPU), labels.cpu);
+    EXPECT_EQ(MainWindowText(controls::XMSVersion), labels.xms);
+    EXPECT_EQ(MainWindowText(controls::MemManVer), labels.manager);
+    EXPECT_EQ(MainWindowText(controls::FreeMem), labels.free_mem);
+    EXPECT_EQ(MainWindowText(controls::MouseVer), labels.mouse);
+    EXPECT_EQ(MainWindowText(controls::VmpDriver), labels.vmp);
+    EXPECT_EQ(MainWindowText(controls::VesaDriver), labels.vesa);
+    EXPECT_EQ(MainWindowText(controls::VesaVersion), labels.vesa_version);
   }
 
   static std::vector<std::string> ListItems() {
@@ -145,15 +145,16 @@ TEST_F(Diagnosis, EachMachineGivesItsLabelsModesAndBits) {
        kCriticalNoHiColourMode, 0},
   };
   for (const MachineCase& c : cases) {
+    SCOPED_TRACE(c.name);
     ResetMachineAndProgram();
     if (c.start_from_good_machine) machines::BuildGoodS3Machine();
     c.build();
     Run();
-    ExpectLabels(c.labels, c.name);
-    EXPECT_EQ(ListItems(), c.modes) << c.name;
-    EXPECT_EQ(CriticalBits, c.critical) << c.name;
-    EXPECT_EQ(WarningBits, c.warning) << c.name;
-    EXPECT_FALSE(NoReport) << c.name;
+    ExpectLabels(c.labels);
+    EXPECT_EQ(ListItems(), c.modes);
+    EXPECT_EQ(CriticalBits, c.critical);
+    EXPECT_EQ(WarningBits, c.warning);
+    EXPECT_FALSE(NoReport);
   }
 }
 
@@ -230,6 +231,7 @@ TEST_F(Diagnosis, ModesAreJudgedFromTheRecordAsTheQueryLeftIt) {
   // The end marker is never queried; every other word is.
   const std::vector<sim::InterruptRecord> queries = ModeQueries();
   for (const sim::InterruptRecord& record : queries) {
+    SCOPED_TRACE(::testing::Message() << "the query of mode " << std::hex << record.in.cx << "h");
     EXPECT_NE(record.in.cx, 0xFFFF);
     EXPECT_EQ(record.in.es, sim::kDataSegment);
     EXPECT_EQ(record.in.bx | record.in.dx | record.in.bp | record.in.si | record.in.ds |
@@ -251,6 +253,8 @@ TEST_F(Diagnosis, TheOemTextIsShownAndReportedAtItsFullEightyCharacters) {
                {longer, sim::OemEnd::NoZeroByte, longer.substr(0, 80)},
                {"", sim::OemEnd::ZeroByte, std::string(80, ' ')}};
   for (const OemCase& c : cases) {
+    SCOPED_TRACE("OEM text \"" + c.bytes + "\"" +
+                 (c.end == sim::OemEnd::ZeroByte ? " and its zero byte" : " without a zero byte"));
     ResetMachineAndProgram();
     machines::BuildGoodS3Machine();
     sim::VesaBios bios = machines::S3Trio64Bios();
@@ -294,7 +298,7 @@ TEST_F(Diagnosis, AReportThatCannotBeCreatedIsExplainedOnceAndTheRunGoesOn) {
   EXPECT_TRUE(NoReport);
   EXPECT_EQ(ReportBytes(), "old report, read-only\r\n");
   EXPECT_EQ(sim::ReportCreateCalls(), 1);
-  ExpectLabels(Labels{}, "read-only report");
+  ExpectLabels(Labels{});
   EXPECT_EQ(ListItems(), kS3Modes);
   EXPECT_EQ(CriticalBits, 0);
   EXPECT_EQ(WarningBits, 0);

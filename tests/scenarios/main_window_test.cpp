@@ -106,6 +106,7 @@ TEST_F(MainWindow, TheLoadEventsColoursAreInForceFromTheFirstFrame) {
   machines::BuildFair386();
   ASSERT_EQ(RunProgram().end, RunEnd::WaitingForInput);
   for (const sim::Screen* screen : {&sim::FirstShownScreen(), &sim::ShownScreen()}) {
+    SCOPED_TRACE(screen == &sim::FirstShownScreen() ? "the first frame" : "the last frame");
     const std::string backgrounds = screen_text::Backgrounds(*screen, Region{0, 0, 2, 80}) +
                                     screen_text::Backgrounds(*screen, Region{8, 0, 8, 80});
     const std::string foregrounds = screen_text::Foregrounds(*screen, Region{0, 0, 2, 80}) +

@@ -87,13 +87,14 @@ TEST_F(ShownAtOnce, EachResultLabelShowsBeforeTheNextProbeRuns) {
       {"VesaVersion", kVesaVersion, "?.??", "1.2", kVesaInfo, {0x10, 0x4F01}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
     const std::vector<size_t> probe = Issued(c.probe), next = Issued(c.next_probe);
-    ASSERT_FALSE(probe.empty() || next.empty()) << c.label;
+    ASSERT_FALSE(probe.empty() || next.empty());
     // The CPU probe issues no interrupt: its label has its finding from the first on.
     if (c.probe.number != c.next_probe.number || c.probe.ax != c.next_probe.ax) {
-      EXPECT_EQ(Shown(ScreenAt(probe.front()), c.cells, c.before), c.before) << c.label;
+      EXPECT_EQ(Shown(ScreenAt(probe.front()), c.cells, c.before), c.before);
     }
-    EXPECT_EQ(Shown(ScreenAt(next.front()), c.cells, c.after), c.after) << c.label;
+    EXPECT_EQ(Shown(ScreenAt(next.front()), c.cells, c.after), c.after);
   }
 }
 

@@ -43,14 +43,18 @@ TEST_F(AboutWindowTest, ShowsItsTextsAtTheirCells) {
 }
 
 TEST_F(AboutWindowTest, EnterEscAndAClickOnOkCloseIt) {
-  const std::function<void()> closings[] = {
-      [] { sim::QueueKey(Key::Enter); },
-      [] { sim::QueueKey(Key::Escape); },
-      [] { sim::QueueClick(15, 53); },
+  struct Closing {
+    const char* name;
+    void (*queue)();
+  } closings[] = {
+      {"Enter", [] { sim::QueueKey(Key::Enter); }},
+      {"Esc", [] { sim::QueueKey(Key::Escape); }},
+      {"a click on Ok", [] { sim::QueueClick(15, 53); }},
   };
-  for (const auto& closing : closings) {
+  for (const Closing& closing : closings) {
+    SCOPED_TRACE(closing.name);
     Fresh();
-    closing();
+    closing.queue();
     EXPECT_EQ(RunUntilIdle([] { ShowWindow(AppAbout, Modality::Modal); }).end, RunEnd::Returned);
     EXPECT_FALSE(IsLoaded(AppAbout));
     EXPECT_FALSE(sim::ScreenTaken());

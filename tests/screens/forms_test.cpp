@@ -228,6 +228,7 @@ TEST_F(FacilityTest, MessageBoxShowsItsTextBrokenByTheMessageBoxRule) {
       std::string(400, 'x'),
   };
   for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 40));
     Fresh();
     sim::QueueKey(console::Key::Enter);
     ShowMessageBox(text, MessageBoxStyle::OkOnly, "Title");
@@ -236,12 +237,12 @@ TEST_F(FacilityTest, MessageBoxShowsItsTextBrokenByTheMessageBoxRule) {
     const std::string_view kept = std::string_view(text).substr(0, capacity::kMessageText);
     const CellRect area = LayOutMessageBox(kept, "Title").text_area;
     const WrappedText lines = WrapText(kept, area.width);
-    ASSERT_EQ(lines.line_count, area.height) << text;
+    ASSERT_EQ(lines.line_count, area.height);
     for (int i = 0; i < lines.line_count; ++i) {
       std::string expected(lines.lines[static_cast<size_t>(i)]);
       expected.resize(static_cast<size_t>(area.width), ' ');
       EXPECT_EQ(screen_text::Row(shown, area.row + i, area.column, area.width), expected)
-          << text << " line " << i;
+          << "line " << i;
     }
   }
 }
