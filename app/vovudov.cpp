@@ -27,7 +27,7 @@ void VovudovLoad(int16_t& /*cancel*/) {
   SetAppearance(AppearanceIndex::FrameBackground, TextColour::Blue);
   SetAppearance(AppearanceIndex::FrameForeground, TextColour::LightGrey);
   SetScreenSize(80, 25);
-  SetWindowState(Vovudov, static_cast<int16_t>(WindowState::Maximised));
+  SetWindowState(Vovudov, WindowState::Maximised);
   ShowWindow(Vovudov, Modality::Modeless);
   RunDiagnosis();
 }

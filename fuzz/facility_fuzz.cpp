@@ -22,7 +22,6 @@
 namespace {
 
 constexpr size_t kMaxOperations = 64;
-constexpr uint16_t kShown = kVisible | kEnabled;
 
 extern const WindowDescription kBack;
 extern const WindowDescription kMiddle;
@@ -39,22 +38,22 @@ void NameFront(int16_t&) { SetControlText(kFront, 0, "Loaded"); }
 // the frame, controls in the frame, a list box and two buttons.
 constexpr std::array<ControlDescription, 7> kBackControls{{
     {.kind = ControlKind::Window, .row = 1, .column = 2, .height = 16, .width = 50,
-     .back_colour = 1, .fore_colour = 7, .flags = kShown | kSystemMenuBox, .text = "Back",
-     .border_style = static_cast<uint8_t>(WindowBorder::FixedDouble)},
+     .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kShown | kSystemMenuBox, .text = "Back",
+     .border_style = WindowBorder::FixedDouble},
     {.kind = ControlKind::Frame, .row = 1, .column = 2, .height = 6, .width = 12,
-     .back_colour = 1, .fore_colour = 15, .flags = kShown, .text = "A &frame caption wider than it"},
+     .back_colour = TextColour::Blue, .fore_colour = TextColour::White, .flags = kShown, .text = "A &frame caption wider than it"},
     {.kind = ControlKind::Label, .container = 1, .row = 0, .column = 0, .height = 3, .width = 20,
-     .back_colour = 1, .fore_colour = 14, .flags = kShown, .text = "&In the frame and past it"},
+     .back_colour = TextColour::Blue, .fore_colour = TextColour::Yellow, .flags = kShown, .text = "&In the frame and past it"},
     {.kind = ControlKind::ListBox, .row = 8, .column = 1, .height = 6, .width = 30,
-     .tab_position_or_state = 1, .back_colour = 1, .fore_colour = 7, .flags = kShown | kTabStop},
+     .tab_position_or_state = 1, .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kShown | kTabStop},
     {.kind = ControlKind::PushButton, .row = 2, .column = 36, .height = 3, .width = 10,
-     .tab_position_or_state = 2, .back_colour = 1, .flags = kShown | kTabStop | kEnterButton,
+     .tab_position_or_state = 2, .back_colour = TextColour::Blue, .flags = kShown | kTabStop | kEnterButton,
      .text = "&Hide"},
     {.kind = ControlKind::PushButton, .row = 5, .column = 36, .height = 3, .width = 10,
-     .tab_position_or_state = 3, .back_colour = 1, .flags = kShown | kTabStop | kEscButton,
+     .tab_position_or_state = 3, .back_colour = TextColour::Blue, .flags = kShown | kTabStop | kEscButton,
      .text = "&Close"},
     {.kind = ControlKind::Label, .row = 1, .column = 16, .height = 2, .width = 18,
-     .tab_position_or_state = 4, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+     .tab_position_or_state = 4, .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kShown,
      .text = "A label\r\nof two lines", .alignment = LabelAlignment::Right},
 }};
 constexpr EventBinding kBackBindings[] = {{4, EventNumber::Click, HideBack},
@@ -63,15 +62,15 @@ constexpr EventBinding kBackBindings[] = {{4, EventNumber::Click, HideBack},
 // A single-framed window over the first, with a disabled button and a centred label.
 constexpr std::array<ControlDescription, 4> kMiddleControls{{
     {.kind = ControlKind::Window, .row = 6, .column = 30, .height = 10, .width = 36,
-     .back_colour = 3, .fore_colour = 0, .flags = kShown | kSystemMenuBox, .text = "Middle window",
-     .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
+     .back_colour = TextColour::Cyan, .fore_colour = TextColour::Black, .flags = kShown | kSystemMenuBox, .text = "Middle window",
+     .border_style = WindowBorder::FixedSingle},
     {.kind = ControlKind::PushButton, .row = 4, .column = 2, .height = 3, .width = 8,
-     .tab_position_or_state = 1, .back_colour = 3, .flags = kShown | kTabStop | kEscButton,
+     .tab_position_or_state = 1, .back_colour = TextColour::Cyan, .flags = kShown | kTabStop | kEscButton,
      .text = "&Ok"},
     {.kind = ControlKind::PushButton, .row = 4, .column = 12, .height = 3, .width = 8,
-     .tab_position_or_state = 2, .back_colour = 3, .flags = kVisible | kTabStop, .text = "&Off"},
+     .tab_position_or_state = 2, .back_colour = TextColour::Cyan, .flags = kVisible | kTabStop, .text = "&Off"},
     {.kind = ControlKind::Label, .row = 0, .column = 0, .height = 3, .width = 34,
-     .back_colour = 3, .fore_colour = 0, .flags = kShown,
+     .back_colour = TextColour::Cyan, .fore_colour = TextColour::Black, .flags = kShown,
      .text = "Centred text that wraps over the lines of this label",
      .alignment = LabelAlignment::Centred},
 }};
@@ -80,13 +79,13 @@ constexpr EventBinding kMiddleBindings[] = {{1, EventNumber::Click, UnloadMiddle
 // A borderless window that starts maximised and names itself when it loads.
 constexpr std::array<ControlDescription, 3> kFrontControls{{
     {.kind = ControlKind::Window, .row = 18, .column = 10, .height = 6, .width = 60,
-     .tab_position_or_state = 2, .back_colour = 4, .fore_colour = 15, .flags = kShown,
+     .tab_position_or_state = 2, .back_colour = TextColour::Red, .fore_colour = TextColour::White, .flags = kShown,
      .text = "Front"},
     {.kind = ControlKind::PushButton, .row = 1, .column = 1, .height = 3, .width = 12,
-     .tab_position_or_state = 1, .back_colour = 4, .flags = kShown | kTabStop | kEnterButton,
+     .tab_position_or_state = 1, .back_colour = TextColour::Red, .flags = kShown | kTabStop | kEnterButton,
      .text = "&Middle"},
     {.kind = ControlKind::PushButton, .row = 1, .column = 14, .height = 3, .width = 12,
-     .tab_position_or_state = 2, .back_colour = 4, .flags = kShown | kTabStop | kEscButton,
+     .tab_position_or_state = 2, .back_colour = TextColour::Red, .flags = kShown | kTabStop | kEscButton,
      .text = "&Done"},
 }};
 constexpr EventBinding kFrontBindings[] = {{0, EventNumber::Loaded, NameFront},
@@ -122,7 +121,7 @@ console::InputEvent AnyEvent(fuzz::Input& in) {
 // The text cursor and the keys reach only a control that is on the screen.
 void CheckFocus() {
   const forms_detail::WindowInstance* window = forms_detail::InputWindow();
-  const forms_detail::CursorCell cursor = forms_detail::FocusCursorCell();
+  const CellPosition cursor = forms_detail::FocusCursorCell();
   if (window == nullptr || cursor.row < 0) return;
   FUZZ_CHECK(window->state != WindowState::Minimised);
   FUZZ_CHECK(forms_detail::IsShown(*window, window->focus));
@@ -143,7 +142,7 @@ void RunOperation(fuzz::Input& in) {
     case 3: return UnloadWindow(AnyWindow(in));
     case 4: {
       const WindowDescription& window = AnyWindow(in);
-      SetWindowState(window, static_cast<int16_t>(in.Choose(4)));
+      SetWindowState(window, static_cast<WindowState>(in.Choose(4)));
       return;
     }
     case 5: {

@@ -76,16 +76,16 @@ void CheckLabelPainting(fuzz::Input& in) {
       .kind = ControlKind::Window, .container = 0,
       .row = in.Byte(), .column = in.Byte(),
       .height = std::max(kMinWindowHeight, in.Byte()), .width = std::max(kMinWindowWidth, in.Byte()),
-      .tab_position_or_state = 0, .back_colour = in.Byte(), .fore_colour = in.Byte(),
+      .tab_position_or_state = 0, .back_colour = static_cast<TextColour>(in.Byte()), .fore_colour = static_cast<TextColour>(in.Byte()),
       .flags = static_cast<uint16_t>(kVisible | kEnabled | (in.Flag() ? kSystemMenuBox : 0)),
-      .name = "Fuzzed", .text = "", .border_style = static_cast<uint8_t>(in.Choose(4)),
+      .name = "Fuzzed", .text = "", .border_style = static_cast<WindowBorder>(in.Choose(4)),
       .alignment = LabelAlignment::Left};
   controls[1] = ControlDescription{
       .kind = ControlKind::Label, .container = 0,
       .row = in.Byte(), .column = in.Byte(), .height = in.Byte(), .width = in.Byte(),
-      .tab_position_or_state = 0, .back_colour = in.Byte(), .fore_colour = in.Byte(),
+      .tab_position_or_state = 0, .back_colour = static_cast<TextColour>(in.Byte()), .fore_colour = static_cast<TextColour>(in.Byte()),
       .flags = kVisible | kEnabled, .name = "Label", .text = "",
-      .border_style = 0, .alignment = static_cast<LabelAlignment>(in.Choose(4))};
+      .border_style = WindowBorder::None, .alignment = static_cast<LabelAlignment>(in.Choose(4))};
   // The caption too is the program's own, and fits its title bar.
   controls[0].text = in.Text(controls[0].width - kMinWindowWidth);
   static const WindowDescription description{controls, {}};

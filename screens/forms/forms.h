@@ -30,7 +30,7 @@ void HideWindow(const WindowDescription& window);
 // Raises event 22 with the cancel flag at 0; unless the procedure set it, hides the
 // window and discards its instance. A window that is not loaded: nothing happens.
 void UnloadWindow(const WindowDescription& window);
-FormsResult SetWindowState(const WindowDescription& window, int16_t state);
+FormsResult SetWindowState(const WindowDescription& window, WindowState state);
 
 FormsResult SetScreenSize(int16_t columns, int16_t rows);
 FormsResult ResetScreenMode();

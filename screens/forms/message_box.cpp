@@ -13,8 +13,9 @@ namespace {
 using forms_detail::Facility;
 
 // Light grey box, black text; the "OK" button on the box's own grey.
-constexpr uint8_t kBoxBack = 7;
-constexpr uint8_t kBoxFore = 0;
+constexpr TextColour kBoxBack = TextColour::LightGrey;
+constexpr TextColour kBoxFore = TextColour::Black;
+constexpr uint8_t kBoxWindow = 0;
 constexpr uint8_t kTextArea = 1;
 constexpr uint8_t kOkButton = 2;
 
@@ -27,7 +28,7 @@ constexpr EventBinding kBoxBindings[] = {{kOkButton, EventNumber::Click, OkClick
 constexpr std::array<ControlDescription, 3> kBoxControls = MarkPlainTexts<3>({{
     {.kind = ControlKind::Window, .back_colour = kBoxBack, .fore_colour = kBoxFore,
      .flags = kVisible | kEnabled | kSystemMenuBox, .name = "MessageBox",
-     .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
+     .border_style = WindowBorder::FixedSingle},
     {.kind = ControlKind::MessageText, .back_colour = kBoxBack, .fore_colour = kBoxFore,
      .flags = kVisible | kEnabled, .name = "Text"},
     {.kind = ControlKind::PushButton, .height = message_box_layout::kButtonHeight,
@@ -56,15 +57,15 @@ void DescribeBox(forms_detail::MessageBoxState& box, std::string_view text,
   const CellRect inside = geometry.box.Inner();
   std::array<ControlDescription, 3>& controls = box.controls;
   controls = kBoxControls;
-  Place(controls[0], geometry.box, {});
-  controls[0].text = title;
-  controls[0].plain_text = IsPlainText(title);
+  Place(controls[kBoxWindow], geometry.box, {});
+  controls[kBoxWindow].text = title;
+  controls[kBoxWindow].plain_text = IsPlainText(title);
   // The text area is painted from the lines laid out here: its text is marked not plain,
   // which is always safe.
-  Place(controls[1], geometry.text_area, inside);
-  controls[1].text = text;
-  controls[1].plain_text = false;
-  Place(controls[2], geometry.button, inside);
+  Place(controls[kTextArea], geometry.text_area, inside);
+  controls[kTextArea].text = text;
+  controls[kTextArea].plain_text = false;
+  Place(controls[kOkButton], geometry.button, inside);
 }
 
 }  // namespace

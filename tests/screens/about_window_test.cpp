@@ -92,11 +92,11 @@ int UnderClicks = 0;
 void UnderClick(int16_t&) { ++UnderClicks; }
 constexpr ControlDescription kUnderControls[] = {
     {.kind = ControlKind::Window, .row = 0, .column = 0, .height = 25, .width = 80,
-     .tab_position_or_state = 2, .back_colour = 1, .fore_colour = 7,
+     .tab_position_or_state = 2, .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey,
      .flags = kVisible | kEnabled | kSystemMenuBox, .name = "Under", .text = "Under",
-     .border_style = static_cast<uint8_t>(WindowBorder::FixedDouble)},
+     .border_style = WindowBorder::FixedDouble},
     {.kind = ControlKind::PushButton, .row = 1, .column = 1, .height = 3, .width = 10,
-     .back_colour = 1, .flags = kVisible | kEnabled | kTabStop | kEnterButton, .name = "B",
+     .back_colour = TextColour::Blue, .flags = kVisible | kEnabled | kTabStop | kEnterButton, .name = "B",
      .text = "E&xit"},
 };
 constexpr EventBinding kUnderBindings[] = {{1, EventNumber::Click, UnderClick}};

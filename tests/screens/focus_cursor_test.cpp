@@ -17,9 +17,9 @@ class FocusCursorTest : public FormsTest {
  protected:
   void SetUp() override {
     FormsTest::SetUp();
-    SetWindowState(Main, 2);
+    SetWindowState(Main, WindowState::Maximised);
     ShowWindow(Main, Modality::Modeless);
-    SetWindowState(Main, 2);
+    SetWindowState(Main, WindowState::Maximised);
   }
   static void Run() { RunUntilIdle([] { ShowWindow(Main, Modality::Modal); }); }
   static char AtCursor() {

@@ -9,7 +9,6 @@ namespace {
 using forms_detail::FocusDirection;
 using forms_detail::kNoControl;
 
-constexpr uint16_t kShown = kVisible | kEnabled;
 constexpr uint16_t kFocusable = kShown | kTabStop;
 
 // Tab positions out of control order, a tie between 2 and 5, and controls that take no
@@ -17,30 +16,30 @@ constexpr uint16_t kFocusable = kShown | kTabStop;
 // a button in a hidden frame.
 constexpr ControlDescription kControls[] = {
     {.kind = ControlKind::Window, .row = 1, .column = 1, .height = 20, .width = 60,
-     .back_colour = 1, .fore_colour = 7, .flags = kShown, .text = "Order",
-     .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
+     .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kShown, .text = "Order",
+     .border_style = WindowBorder::FixedSingle},
     {.kind = ControlKind::PushButton, .row = 1, .column = 1, .height = 3, .width = 8,
-     .tab_position_or_state = 6, .back_colour = 1, .flags = kFocusable, .text = "&One"},
+     .tab_position_or_state = 6, .back_colour = TextColour::Blue, .flags = kFocusable, .text = "&One"},
     {.kind = ControlKind::PushButton, .row = 1, .column = 10, .height = 3, .width = 8,
-     .tab_position_or_state = 2, .back_colour = 1, .flags = kFocusable, .text = "Two"},
+     .tab_position_or_state = 2, .back_colour = TextColour::Blue, .flags = kFocusable, .text = "Two"},
     {.kind = ControlKind::PushButton, .row = 1, .column = 20, .height = 3, .width = 8,
-     .tab_position_or_state = 1, .back_colour = 1, .flags = kVisible | kTabStop, .text = "Off"},
+     .tab_position_or_state = 1, .back_colour = TextColour::Blue, .flags = kVisible | kTabStop, .text = "Off"},
     {.kind = ControlKind::ListBox, .row = 5, .column = 1, .height = 5, .width = 20,
-     .tab_position_or_state = 9, .back_colour = 1, .fore_colour = 7, .flags = kFocusable},
+     .tab_position_or_state = 9, .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kFocusable},
     {.kind = ControlKind::PushButton, .row = 1, .column = 30, .height = 3, .width = 8,
-     .tab_position_or_state = 2, .back_colour = 1, .flags = kFocusable, .text = "Five"},
+     .tab_position_or_state = 2, .back_colour = TextColour::Blue, .flags = kFocusable, .text = "Five"},
     {.kind = ControlKind::PushButton, .row = 1, .column = 40, .height = 3, .width = 8,
-     .tab_position_or_state = 3, .back_colour = 1, .flags = kEnabled | kTabStop, .text = "Hid"},
+     .tab_position_or_state = 3, .back_colour = TextColour::Blue, .flags = kEnabled | kTabStop, .text = "Hid"},
     {.kind = ControlKind::PushButton, .row = 11, .column = 1, .height = 3, .width = 8,
-     .tab_position_or_state = 4, .back_colour = 1, .flags = kShown, .text = "NoTab"},
+     .tab_position_or_state = 4, .back_colour = TextColour::Blue, .flags = kShown, .text = "NoTab"},
     {.kind = ControlKind::Label, .row = 15, .column = 1, .height = 1, .width = 8,
-     .tab_position_or_state = 5, .back_colour = 1, .fore_colour = 7, .flags = kFocusable,
+     .tab_position_or_state = 5, .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kFocusable,
      .text = "Label"},
     {.kind = ControlKind::Frame, .row = 11, .column = 30, .height = 6, .width = 20,
-     .tab_position_or_state = 0, .back_colour = 1, .fore_colour = 7, .flags = kEnabled,
+     .tab_position_or_state = 0, .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kEnabled,
      .text = "Hidden"},
     {.kind = ControlKind::PushButton, .container = 9, .row = 1, .column = 1, .height = 3,
-     .width = 8, .tab_position_or_state = 7, .back_colour = 1, .flags = kFocusable, .text = "In"},
+     .width = 8, .tab_position_or_state = 7, .back_colour = TextColour::Blue, .flags = kFocusable, .text = "In"},
 };
 const WindowDescription Order{kControls, {}};
 
@@ -75,7 +74,7 @@ TEST_F(FocusOrderTest, TheOnlyFocusableControlFollowsItselfAndAMinimisedWindowHa
   window.focusable = forms_detail::FocusableControls(window);
   EXPECT_EQ(forms_detail::NextFocusable(window, 5, FocusDirection::Forward), 5);
   EXPECT_EQ(forms_detail::NextFocusable(window, 5, FocusDirection::Backward), 5);
-  SetWindowState(Order, 1);
+  SetWindowState(Order, WindowState::Minimised);
   EXPECT_EQ(forms_detail::NextFocusable(window, 5, FocusDirection::Forward), kNoControl);
   EXPECT_EQ(forms_detail::FirstFocusable(window), kNoControl);
 }

@@ -21,18 +21,17 @@ void OnUnload(int16_t& cancel) {
 }
 void OnClick(int16_t&) { Events.push_back("click"); }
 
-constexpr uint16_t kShown = kVisible | kEnabled;
 constexpr ControlDescription kTestControls[] = {
     {.kind = ControlKind::Window, .row = 5, .column = 10, .height = 10, .width = 40,
-     .back_colour = 1, .fore_colour = 7, .flags = kShown | kSystemMenuBox, .name = "Test",
-     .text = "Test window", .border_style = static_cast<uint8_t>(WindowBorder::FixedDouble)},
+     .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kShown | kSystemMenuBox, .name = "Test",
+     .text = "Test window", .border_style = WindowBorder::FixedDouble},
     {.kind = ControlKind::Label, .row = 1, .column = 1, .height = 1, .width = 20,
-     .back_colour = 1, .fore_colour = 7, .flags = kShown, .name = "Caption", .text = "first"},
+     .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kShown, .name = "Caption", .text = "first"},
     {.kind = ControlKind::ListBox, .row = 3, .column = 1, .height = 4, .width = 20,
-     .tab_position_or_state = 1, .back_colour = 1, .fore_colour = 7, .flags = kShown | kTabStop,
+     .tab_position_or_state = 1, .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kShown | kTabStop,
      .name = "List"},
     {.kind = ControlKind::PushButton, .row = 4, .column = 25, .height = 3, .width = 10,
-     .tab_position_or_state = 2, .back_colour = 1, .flags = kShown | kTabStop, .name = "Go",
+     .tab_position_or_state = 2, .back_colour = TextColour::Blue, .flags = kShown | kTabStop, .name = "Go",
      .text = "&Go"},
 };
 constexpr EventBinding kTestBindings[] = {
@@ -128,10 +127,10 @@ TEST_F(FacilityTest, ScreenChangesAreRefusedWhileAWindowIsVisible) {
 
 TEST_F(FacilityTest, WindowStateOutsideZeroToTwoIsRefusedAndMaximisedCoversTheScreen) {
   ShowWindow(TestWindow, Modality::Modeless);
-  EXPECT_EQ(SetWindowState(TestWindow, 3), FormsResult::InvalidValue);
-  EXPECT_EQ(SetWindowState(TestWindow, -1), FormsResult::InvalidValue);
+  EXPECT_EQ(SetWindowState(TestWindow, static_cast<WindowState>(3)), FormsResult::InvalidValue);
+  EXPECT_EQ(SetWindowState(TestWindow, static_cast<WindowState>(-1)), FormsResult::InvalidValue);
   EXPECT_EQ(screen_text::CharacterAt(Shown(), 0, 0), ' ');
-  EXPECT_EQ(SetWindowState(TestWindow, 2), FormsResult::Done);
+  EXPECT_EQ(SetWindowState(TestWindow, WindowState::Maximised), FormsResult::Done);
   EXPECT_EQ(screen_text::Glyph(screen_text::CharacterAt(Shown(), 0, 0)), "╔");
   EXPECT_EQ(screen_text::Glyph(screen_text::CharacterAt(Shown(), 24, 79)), "╝");
 }

@@ -28,9 +28,9 @@ class MainWindowKeysTest : public FormsTest {
   void SetUp() override {
     FormsTest::SetUp();
     Pressed.clear();
-    SetWindowState(Main, 2);  // not loaded yet: nothing happens
+    SetWindowState(Main, WindowState::Maximised);  // not loaded yet: nothing happens
     ShowWindow(Main, Modality::Modeless);
-    SetWindowState(Main, 2);
+    SetWindowState(Main, WindowState::Maximised);
   }
   // Runs the queued script against the window, which waits for more at its end.
   static void Run() { RunUntilIdle([] { ShowWindow(Main, Modality::Modal); }); }

@@ -33,7 +33,7 @@ std::set<uint8_t> RowAttributes(int row, int column) {
 TEST_P(MonochromeMenuTest, DisabledEntriesDifferFromCloseAndEveryCellShows) {
   SetAppearance(AppearanceIndex::MenuBackground, GetParam().background);
   SetAppearance(AppearanceIndex::MenuForeground, GetParam().foreground);
-  SetWindowState(Main, 2);
+  SetWindowState(Main, WindowState::Maximised);
   sim::QueueCharacter(' ', console::kAlt);
   RunUntilIdle([] { ShowWindow(Main, Modality::Modal); });
 

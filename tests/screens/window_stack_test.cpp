@@ -9,13 +9,12 @@
 #include "screens/forms/private/focus.h"
 #include "screens/forms/private/state/facility_state.h"
 #include "screens/forms/private/state/paint.h"
-#include "screens/forms/private/window_events.h"
+#include "screens/forms/private/window_life.h"
 #include "screens/forms/types/capacities.h"
 #include "tests/screens/forms_fixture.h"
 
 namespace {
 
-constexpr uint16_t kShown = kVisible | kEnabled;
 int Clicks = 0;
 void CountClick(int16_t&) { ++Clicks; }
 
@@ -23,12 +22,12 @@ void CountClick(int16_t&) { ++Clicks; }
 // button; a single-framed window overlapping it.
 constexpr ControlDescription kBackControls[] = {
     {.kind = ControlKind::Window, .row = 2, .column = 4, .height = 12, .width = 40,
-     .back_colour = 1, .fore_colour = 7, .flags = kShown | kSystemMenuBox, .text = "Back",
-     .border_style = static_cast<uint8_t>(WindowBorder::FixedDouble)},
+     .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kShown | kSystemMenuBox, .text = "Back",
+     .border_style = WindowBorder::FixedDouble},
     {.kind = ControlKind::Frame, .row = 1, .column = 1, .height = 4, .width = 10,
-     .back_colour = 1, .fore_colour = 15, .flags = kShown, .text = "Far too wide"},
+     .back_colour = TextColour::Blue, .fore_colour = TextColour::White, .flags = kShown, .text = "Far too wide"},
     {.kind = ControlKind::PushButton, .row = 6, .column = 2, .height = 3, .width = 8,
-     .tab_position_or_state = 1, .back_colour = 1, .flags = kShown | kTabStop | kEnterButton,
+     .tab_position_or_state = 1, .back_colour = TextColour::Blue, .flags = kShown | kTabStop | kEnterButton,
      .text = "&Go"},
 };
 constexpr EventBinding kBackBindings[] = {{2, EventNumber::Click, CountClick}};
@@ -36,8 +35,8 @@ const WindowDescription Back{kBackControls, kBackBindings};
 
 constexpr ControlDescription kFrontControls[] = {
     {.kind = ControlKind::Window, .row = 8, .column = 30, .height = 8, .width = 30,
-     .back_colour = 3, .fore_colour = 0, .flags = kShown | kSystemMenuBox, .text = "Front",
-     .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
+     .back_colour = TextColour::Cyan, .fore_colour = TextColour::Black, .flags = kShown | kSystemMenuBox, .text = "Front",
+     .border_style = WindowBorder::FixedSingle},
 };
 const WindowDescription Front{kFrontControls, {}};
 
@@ -86,7 +85,7 @@ TEST_F(WindowStackTest, AFrameCaptionWiderThanTheFrameStaysBetweenItsCorners) {
 TEST_F(WindowStackTest, AMinimisedWindowsControlsTakeNeitherCursorNorKeys) {
   ShowWindow(Back, Modality::Modeless);
   forms_detail::WindowInstance& back = *forms_detail::FindInstance(Back);
-  SetWindowState(Back, 1);
+  SetWindowState(Back, WindowState::Minimised);
   EXPECT_EQ(forms_detail::FocusCursorCell().row, -1);
   for (const console::InputEvent& key :
        {console::InputEvent{console::EventKind::Key, console::Key::Enter, 0, 0, 0, 0},
@@ -97,7 +96,7 @@ TEST_F(WindowStackTest, AMinimisedWindowsControlsTakeNeitherCursorNorKeys) {
   }
   EXPECT_EQ(Clicks, 0);
 
-  SetWindowState(Back, 0);  // restored: the button has the focus and the cursor again
+  SetWindowState(Back, WindowState::Normal);  // restored: the button has the focus and the cursor again
   EXPECT_EQ(back.focus, 2);
   EXPECT_EQ(forms_detail::FocusCursorCell().row, 2 + 1 + 6 + 1);
   forms_detail::HandleEvent({console::EventKind::Key, console::Key::Enter, 0, 0, 0, 0});
@@ -153,20 +152,20 @@ TEST_F(WindowStackTest, TheLastWindowGoneGivesTheScreenBackWithoutPaintingTheDes
 // A window with a label that the window over it covers and one beside it, and that
 // window over it, which keeps the cells it covers.
 constexpr ControlDescription kUnderControls[] = {
-    {.kind = ControlKind::Window, .height = 20, .width = 60, .back_colour = 1, .fore_colour = 7,
-     .flags = kShown, .text = "Under", .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
+    {.kind = ControlKind::Window, .height = 20, .width = 60, .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey,
+     .flags = kShown, .text = "Under", .border_style = WindowBorder::FixedSingle},
     {.kind = ControlKind::Label, .row = 5, .column = 10, .height = 1, .width = 12,
-     .back_colour = 1, .fore_colour = 7, .flags = kShown, .text = "&Covered"},
+     .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kShown, .text = "&Covered"},
     {.kind = ControlKind::Label, .row = 15, .column = 10, .height = 1, .width = 12,
-     .back_colour = 1, .fore_colour = 7, .flags = kShown, .text = "Beside"},
+     .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kShown, .text = "Beside"},
 };
 const WindowDescription Under{kUnderControls, {}};
 constexpr ControlDescription kOverControls[] = {
     {.kind = ControlKind::Window, .row = 3, .column = 5, .height = 8, .width = 30,
-     .back_colour = 3, .fore_colour = 0, .flags = kShown, .text = "Over",
-     .border_style = static_cast<uint8_t>(WindowBorder::FixedSingle)},
+     .back_colour = TextColour::Cyan, .fore_colour = TextColour::Black, .flags = kShown, .text = "Over",
+     .border_style = WindowBorder::FixedSingle},
     {.kind = ControlKind::Label, .row = 1, .column = 1, .height = 1, .width = 12,
-     .back_colour = 3, .fore_colour = 0, .flags = kShown, .text = "Mine"},
+     .back_colour = TextColour::Cyan, .fore_colour = TextColour::Black, .flags = kShown, .text = "Mine"},
 };
 const WindowDescription Over{kOverControls, {}};
 
@@ -210,13 +209,13 @@ TEST_F(WindowStackTest, AWindowGoingPutsBackTheCellsItCoveredUnlessWhatLayThereC
 constexpr size_t kLabels = capacity::kOwnedTexts + 1;
 constexpr std::array<ControlDescription, kLabels + 1> kManyLabels = [] {
   std::array<ControlDescription, kLabels + 1> controls{};
-  controls[0] = {.kind = ControlKind::Window, .height = 12, .width = 30, .back_colour = 1,
+  controls[0] = {.kind = ControlKind::Window, .height = 12, .width = 30, .back_colour = TextColour::Blue,
                  .flags = kShown};
   constexpr std::string_view kTexts = "Label 1Label 2Label 3Label 4Label 5Label 6Label 7Label 8Label 9";
   static_assert(kTexts.size() == 7 * kLabels);
   for (size_t i = 1; i <= kLabels; ++i) {
     controls[i] = {.kind = ControlKind::Label, .row = static_cast<uint8_t>(i), .height = 1,
-                   .width = 20, .back_colour = 1, .fore_colour = 7, .flags = kShown,
+                   .width = 20, .back_colour = TextColour::Blue, .fore_colour = TextColour::LightGrey, .flags = kShown,
                    .text = kTexts.substr(7 * (i - 1), 7)};
   }
   return controls;

@@ -1,6 +1,5 @@
 #include "screens/forms/private/event_loop.h"
 
-#include "screens/forms/forms.h"
 #include "screens/forms/private/focus.h"
 #include "screens/forms/private/state/facility_state.h"
 #include "screens/forms/private/state/list_box.h"
@@ -8,6 +7,7 @@
 #include "screens/forms/private/state/window_instance.h"
 #include "screens/forms/private/system_menu.h"
 #include "screens/forms/private/window_events.h"
+#include "screens/forms/private/window_life.h"
 
 namespace forms_detail {
 
@@ -219,14 +219,14 @@ void HandleEvent(const console::InputEvent& event) {
 }
 
 bool DispatchWhile::Holds() const {
-  return window_ != nullptr ? FindInstance(window_) != nullptr : LoadedWindowCount() > 0;
+  return window_ != nullptr ? FindInstance(window_) != nullptr : LoadedInstanceCount() > 0;
 }
 
 namespace {
 // While the program waits, the text cursor shows the focus; an open system menu marks
 // its own entry instead.
 void PlaceFocusCursor() {
-  const CursorCell cursor = SystemMenuIsOpen() ? CursorCell{-1, 0} : FocusCursorCell();
+  const CellPosition cursor = SystemMenuIsOpen() ? CellPosition{-1, 0} : FocusCursorCell();
   console::PlaceCursor(cursor.row, cursor.column);
 }
 }  // namespace

@@ -150,7 +150,7 @@ bool HandleAccessKey(WindowInstance& window, char letter) {
   return true;
 }
 
-CursorCell FocusCursorCell() {
+CellPosition FocusCursorCell() {
   const WindowInstance* window = InputWindow();
   if (window == nullptr || !TakesFocus(*window, window->focus)) return {-1, 0};
   const CellRect rect = ControlRect(*window, window->focus);
@@ -161,8 +161,7 @@ CursorCell FocusCursorCell() {
     return {inner.row + line, inner.column};
   }
   const ControlState& focused = window->controls[static_cast<size_t>(window->focus)];
-  const int caption_length = CaptionLength(focused.text, focused.plain_text);
-  return {rect.row + rect.height / 2, inner.column + std::max(0, (inner.width - caption_length) / 2)};
+  return ButtonCaptionStart(rect, CaptionLength(focused.text, focused.plain_text));
 }
 
 }  // namespace forms_detail

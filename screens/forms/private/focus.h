@@ -26,10 +26,6 @@ bool HandleAccessKey(WindowInstance& window, char letter);
 // The screen cell on which the text cursor shows the focus of the window taking input:
 // the focused list box's current item (its first line while it is empty), the start of
 // a focused push button's caption. Row -1 where no control has the focus.
-struct CursorCell {
-  int row;
-  int column;
-};
-CursorCell FocusCursorCell();
+CellPosition FocusCursorCell();
 
 }  // namespace forms_detail

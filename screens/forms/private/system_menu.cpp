@@ -1,10 +1,10 @@
 #include "screens/forms/private/system_menu.h"
 
-#include "screens/forms/forms.h"
 #include "screens/forms/private/cells/characters.h"
 #include "screens/forms/private/state/facility_state.h"
 #include "screens/forms/private/state/menu_state.h"
 #include "screens/forms/private/state/window_instance.h"
+#include "screens/forms/private/window_life.h"
 
 namespace forms_detail {
 
@@ -17,7 +17,7 @@ void Choose(int entry) {
   if (!kMenuEntries[static_cast<size_t>(entry)].enabled) return;
   const WindowDescription* owner = Menu().owner;
   CloseSystemMenu();
-  if (entry == kCloseEntry && owner != nullptr) UnloadWindow(*owner);
+  if (entry == kCloseEntry && owner != nullptr) Unload(*owner);
 }
 
 int EntryAt(int row, int column) {
@@ -38,7 +38,6 @@ void MoveHighlight(int step) {
   }
 }
 
-
 }  // namespace
 
 void OpenSystemMenu(const WindowInstance& window) {
@@ -54,19 +53,11 @@ void OpenSystemMenu(const WindowInstance& window) {
   Facility().damage.Add(Menu().rect);
 }
 
-void CloseSystemMenu() {
-  if (!SystemMenuIsOpen()) return;
-  Facility().damage.Add(Menu().rect);  // what lies under it shows again
-  Menu() = MenuState{};
-}
-
-bool SystemMenuIsOpen() { return Menu().owner != nullptr; }
-
 void CloseWindowCommand(const WindowInstance& window) {
   if (!HasSystemMenu(window)) return;
   const WindowDescription& description = *window.description;
   CloseSystemMenu();
-  UnloadWindow(description);
+  Unload(description);
 }
 
 void HandleSystemMenuEvent(const console::InputEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
-// What the facility's input handling does to windows beyond moving the focus: making a
-// window the active one, pressing a push button, raising an event into the program.
+// Events raised into the program: a window's event procedures called, and a push button
+// pressed. The life cycle, the focus and the event loop raise them; none of this changes
+// the facility's state itself.
 #include <cstdint>
 
 #include "screens/forms/private/state/window_instance.h"
@@ -8,11 +9,10 @@
 
 namespace forms_detail {
 
-// Brings the window to the front and gives it a focus.
-void Activate(WindowInstance& window);
-// Presses a push button: raises its event 2.
-void PressButton(const WindowInstance& window, int control);
+// Calls the procedure bound to the control's event, if the window binds one.
 void RaiseEvent(const WindowDescription& window, uint8_t control, EventNumber event,
                 int16_t& cancel);
+// Presses a push button that is shown and enabled: raises its event 2.
+void PressButton(const WindowInstance& window, int control);
 
 }  // namespace forms_detail

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "screens/forms/types/appearance.h"
 #include "screens/forms/types/plain_text.h"
 
 enum class ControlKind : uint8_t {
@@ -28,11 +29,15 @@ enum ControlFlag : uint16_t {
   kEnabled = 1 << 1,
   kTabStop = 1 << 2,
   kSystemMenuBox = 1 << 3,  // windows
-  kMinimiseButton = 1 << 4,  // windows
-  kMaximiseButton = 1 << 5,  // windows
+  // Windows. Read by nothing: no window of the program has either button, and the
+  // facility draws neither. Named so that the description's flags read as written.
+  kMinimiseButton = 1 << 4,
+  kMaximiseButton = 1 << 5,
   kEnterButton = 1 << 6,  // push buttons: pressed by Enter
   kEscButton = 1 << 7,  // push buttons: pressed by Esc
 };
+// What an ordinary control of the program's windows has: it shows, and takes input.
+constexpr uint16_t kShown = kVisible | kEnabled;
 
 enum class WindowBorder : uint8_t {
   None = 0,
@@ -44,6 +49,9 @@ enum class WindowBorder : uint8_t {
 enum class LabelAlignment : uint8_t { Left = 0, Right = 1, Centred = 2 };
 
 enum class WindowState : int16_t { Normal = 0, Minimised = 1, Maximised = 2 };
+constexpr bool IsWindowState(int value) {
+  return value >= static_cast<int>(WindowState::Normal) && value <= static_cast<int>(WindowState::Maximised);
+}
 
 // A control's number is its index in its window's list; tables of descriptions are
 // written with designated initialisers, one field by name, the defaults left out.
@@ -55,11 +63,12 @@ struct ControlDescription {
   uint8_t row = 0, column = 0, height = 0, width = 0;
   // A control's place in the focus order; for the window, its window state.
   uint8_t tab_position_or_state = 0;
-  uint8_t back_colour = 0, fore_colour = 0;  // push buttons have no fore colour (0)
+  // Push buttons have no fore colour (Black): their captions take ButtonCaption's.
+  TextColour back_colour = TextColour::Black, fore_colour = TextColour::Black;
   uint16_t flags = 0;
   std::string_view name{};
   std::string_view text{};  // caption or label text; "&" marks the access key, "&&" is "&"
-  uint8_t border_style = 0;  // windows: WindowBorder; labels: 0 none
+  WindowBorder border_style = WindowBorder::None;  // windows; labels have none
   LabelAlignment alignment = LabelAlignment::Left;  // labels only
   // Whether `text` IsPlainText, so that painting need not look at it again: marked where
   // a window's descriptions are written (MarkPlainTexts). False is always safe, only slower;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "screens/forms/types/appearance.h"
 
 struct CellRect {
   int row = 0;
@@ -59,6 +60,12 @@ constexpr bool CellRect::Overlaps(const CellRect& other) const {
          other.row < Bottom() && column < other.Right() && other.column < Right();
 }
 
+// One cell of the screen; row -1 where there is none.
+struct CellPosition {
+  int row;
+  int column;
+};
+
 inline constexpr CellRect kWholeScreen{0, 0, console::kRows, console::kColumns};
 
 // The rectangle is the part of itself on the screen: what painting's areas and clips
@@ -70,6 +77,9 @@ inline constexpr CellRect kWholeScreen{0, 0, console::kRows, console::kColumns};
 
 constexpr uint8_t MakeAttribute(uint8_t background, uint8_t foreground) {
   return static_cast<uint8_t>(((background & 0x0F) << 4) | (foreground & 0x0F));
+}
+constexpr uint8_t MakeAttribute(TextColour background, TextColour foreground) {
+  return MakeAttribute(static_cast<uint8_t>(background), static_cast<uint8_t>(foreground));
 }
 
 // Code page 437 line-drawing characters, by what they draw.

@@ -58,6 +58,20 @@ WindowInstance* InputWindow() {
   return ActiveWindow();
 }
 
+int LoadedInstanceCount() {
+  int count = 0;
+  for (const WindowInstance& instance : Facility().windows) count += instance.description != nullptr;
+  return count;
+}
+
+int VisibleInstanceCount() {
+  int count = 0;
+  for (const WindowInstance& instance : Facility().windows) {
+    count += instance.description != nullptr && instance.visible;
+  }
+  return count;
+}
+
 const ListItems* ListOf(const WindowInstance& window, int control) {
   if (control < 0 || control >= window.control_count) return nullptr;
   const int list = window.controls[static_cast<size_t>(control)].list;
@@ -119,5 +133,13 @@ void DamageScrollBar(const WindowInstance& window, int list_box) {
   const CellRect inside = rect.Inner();
   DamageArea(window, CellRect{inside.row, rect.Right() - 1, inside.height, 1}.Intersect(container));
 }
+
+void CloseSystemMenu() {
+  if (!SystemMenuIsOpen()) return;
+  Facility().damage.Add(Facility().menu.rect);
+  Facility().menu = MenuState{};
+}
+
+bool SystemMenuIsOpen() { return Facility().menu.owner != nullptr; }
 
 }  // namespace forms_detail

@@ -78,6 +78,8 @@ int VisibleWindowsBackToFront(std::array<const WindowInstance*, capacity::kLoade
 // The window that takes keys and mouse presses now: the innermost modal one, else the
 // active one.
 WindowInstance* InputWindow();
+int LoadedInstanceCount();
+int VisibleInstanceCount();
 
 ListItems* ListOf(WindowInstance& window, int control);
 const ListItems* ListOf(const WindowInstance& window, int control);
@@ -93,5 +95,10 @@ enum class ControlPart : uint8_t { Whole, FocusCue /* a push button's: ButtonFoc
 void DamageControl(const WindowInstance& window, int control, ControlPart part = ControlPart::Whole);
 void DamageListItem(const WindowInstance& window, int list_box, int item);
 void DamageScrollBar(const WindowInstance& window, int list_box);
+
+// The system menu, when one is open, closes: what lies under it shows again. Whatever
+// hides or unloads its window closes it too.
+void CloseSystemMenu();
+bool SystemMenuIsOpen();
 
 }  // namespace forms_detail

@@ -17,7 +17,7 @@ namespace {
 using namespace forms_detail;
 
 // Nothing of the facility's covers these cells: plain light grey on black.
-constexpr uint8_t kDesktopAttribute = MakeAttribute(0, 7);
+constexpr uint8_t kDesktopAttribute = MakeAttribute(TextColour::Black, TextColour::LightGrey);
 
 uint8_t Colour(AppearanceIndex index) { return Appearance(index); }
 
@@ -31,34 +31,48 @@ bool AllOverlap(const CellRect& a, const CellRect& b, const CellRect& c) {
   return top < bottom && left < right;
 }
 
+uint8_t Background(const ControlDescription& d) { return static_cast<uint8_t>(d.back_colour); }
+uint8_t Foreground(const ControlDescription& d) { return static_cast<uint8_t>(d.fore_colour); }
 
-uint8_t Background(const ControlDescription& d) { return d.back_colour; }
-
-uint8_t TextColour(const WindowInstance& window, int control) {
-  return IsEnabled(window, control) ? window.Describe(control).fore_colour
+// A control's text colour as shown: its own, or the disabled one.
+uint8_t ShownForeground(const WindowInstance& window, int control) {
+  return IsEnabled(window, control) ? Foreground(window.Describe(control))
                                     : Colour(AppearanceIndex::DisabledForeground);
 }
 
-// Writes a caption straight from its text, its access-key letter in the access-key colour
-// on the same back: centred in the `width` cells from `column`, or from `column` where it
-// is wider (a width of 0: always), its length worked out with what it shows. `plain`:
-// the text IsPlainText.
-void WriteCaption(CellScreen& screen, int row, int column, std::string_view text, bool plain,
-                  uint8_t attribute, int width = 0) {
+// Writes a text as it shows, its access-key letter (at `access_key_at`, or none) in the
+// access-key colour on the same back. Captions, label lines and menu entries all show
+// their access keys so.
+void WriteShownText(CellScreen& screen, int row, int column, std::string_view shown,
+                    uint8_t access_key_at, uint8_t attribute) {
+  screen.Write(row, column, shown, attribute);
+  if (access_key_at == kNoAccessKey) return;
+  screen.Put(row, column + access_key_at, static_cast<uint8_t>(shown[access_key_at]),
+             MakeAttribute(static_cast<uint8_t>(attribute >> 4),
+                           Colour(AppearanceIndex::AccessKeyForeground)));
+}
+
+// Where a caption is written: from a cell, or where a push button starts its caption.
+struct CaptionPlace {
+  CellPosition from;
+  const CellRect* button = nullptr;  // null: from `from`, whatever its length
+  CellPosition For(int length) const {
+    return button == nullptr ? from : ButtonCaptionStart(*button, length);
+  }
+};
+
+// Writes a caption straight from its text, at its place for its length as shown: one
+// clipped write, then the access key over it. `plain`: the text IsPlainText.
+void WriteCaption(CellScreen& screen, std::string_view text, bool plain, uint8_t attribute,
+                  const CaptionPlace& place) {
   if (plain) {
     const size_t length = std::min<size_t>(text.size(), console::kColumns);
-    return screen.Write(row, column + std::max(0, (width - static_cast<int>(length)) / 2),
-                        {text.data(), length}, attribute);
+    const CellPosition at = place.For(static_cast<int>(length));
+    return WriteShownText(screen, at.row, at.column, {text.data(), length}, kNoAccessKey, attribute);
   }
-  // Written as one text, clipped once; then the access key over it.
   const ShownCaption shown = ShowCaption(text);
-  column += std::max(0, (width - shown.length) / 2);
-  screen.Write(row, column, shown.Text(), attribute);
-  if (shown.access_key_at == kNoAccessKey) return;
-  const uint8_t access = MakeAttribute(static_cast<uint8_t>(attribute >> 4),
-                                       Colour(AppearanceIndex::AccessKeyForeground));
-  screen.Put(row, column + shown.access_key_at,
-             static_cast<uint8_t>(shown.chars[shown.access_key_at]), access);
+  const CellPosition at = place.For(shown.length);
+  WriteShownText(screen, at.row, at.column, shown.Text(), shown.access_key_at, attribute);
 }
 
 void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const CellRect& rect,
@@ -69,7 +83,7 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const Cell
   const int caption_length = CaptionLength(caption, plain);
   const CellRect bar{rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)};
   int first_free = bar.column;
-  uint8_t caption_attribute = MakeAttribute(Background(d), d.fore_colour);
+  uint8_t caption_attribute = MakeAttribute(Background(d), Foreground(d));
 
   if (active) {
     caption_attribute = MakeAttribute(Colour(AppearanceIndex::TitleBackground),
@@ -95,7 +109,7 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const Cell
     screen.Put(rect.row, column - 1, ' ', caption_attribute);
     screen.Put(rect.row, column + caption_length, ' ', caption_attribute);
   }
-  WriteCaption(screen, rect.row, column, caption, plain, caption_attribute);
+  WriteCaption(screen, caption, plain, caption_attribute, {{rect.row, column}});
 }
 
 // Clears a frame or list box to its colours and draws its single-line border; returns
@@ -103,7 +117,7 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const Cell
 uint8_t PaintBorderedControl(CellScreen& screen, const WindowInstance& window, int control,
                              const CellRect& rect) {
   const uint8_t attribute =
-      MakeAttribute(Background(window.Describe(control)), TextColour(window, control));
+      MakeAttribute(Background(window.Describe(control)), ShownForeground(window, control));
   screen.Fill(rect, ' ', attribute);
   screen.Box(rect, glyph::kSingle, attribute);
   return attribute;
@@ -120,7 +134,7 @@ void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int con
     // of the frame damages.
     const CellScreen::NarrowedClip within(screen, {rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)});
     screen.Put(rect.row, rect.column + 1, ' ', attribute);
-    WriteCaption(screen, rect.row, rect.column + 2, caption, state.plain_text, attribute);
+    WriteCaption(screen, caption, state.plain_text, attribute, {{rect.row, rect.column + 2}});
     screen.Put(rect.row, rect.column + 2 + caption_length, ' ', attribute);
   }
 }
@@ -128,7 +142,7 @@ void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int con
 void PaintLabel(CellScreen& screen, const WindowInstance& window, int control,
                 const CellRect& rect) {
   const ControlDescription& d = window.Describe(control);
-  const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
+  const uint8_t attribute = MakeAttribute(Background(d), ShownForeground(window, control));
   // The label cleared in one go, then each line written over it as it is laid out: no
   // whole layout built, and no fills beside and below the lines one by one. The layout
   // keeps every line within the label's width and height, so the clip needs no
@@ -137,8 +151,8 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control,
   struct Drawing {
     CellScreen& screen;
     int row, column;
-    uint8_t attribute, back;
-  } drawing{screen, rect.row, rect.column, attribute, Background(d)};
+    uint8_t attribute;
+  } drawing{screen, rect.row, rect.column, attribute};
   // Laid out no further than the last row the clip reaches: the lines below would not show.
   const ControlState& state = window.controls[static_cast<size_t>(control)];
   VisitLabelLines(
@@ -146,15 +160,8 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control,
       std::min<int>(d.height, screen.Clip().Bottom() - rect.row), d.alignment,
       [](const LabelLine& line, int index, void* context) {
         const Drawing& to = *static_cast<const Drawing*>(context);
-        const int row = to.row + index;
-        const int column = to.column + line.column;
-        const std::string_view text = line.Text();
-        to.screen.Write(row, column, text, to.attribute);
-        if (line.access_key_at != kNoAccessKey) {
-          to.screen.Put(row, column + line.access_key_at,
-                        static_cast<uint8_t>(text[line.access_key_at]),
-                        MakeAttribute(to.back, Colour(AppearanceIndex::AccessKeyForeground)));
-        }
+        WriteShownText(to.screen, to.row + index, to.column + line.column, line.Text(),
+                       line.access_key_at, to.attribute);
       },
       &drawing);
 }
@@ -186,15 +193,11 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control,
   }
   if (focused) screen.Fill({inner.row, inner.column, 1, inner.width}, ' ', caption_attribute);
   const ControlState& state = window.controls[static_cast<size_t>(control)];
-  const std::string_view caption = state.text;
-  const int row = rect.row + rect.height / 2;
+  const CaptionPlace at_centre{{}, &rect};
   // The caption stays within the inside, where the clip may lie already.
-  if (within_inner) {
-    return WriteCaption(screen, row, inner.column, caption, state.plain_text, caption_attribute,
-                        inner.width);
-  }
+  if (within_inner) return WriteCaption(screen, state.text, state.plain_text, caption_attribute, at_centre);
   const CellScreen::NarrowedClip within(screen, inner);
-  WriteCaption(screen, row, inner.column, caption, state.plain_text, caption_attribute, inner.width);
+  WriteCaption(screen, state.text, state.plain_text, caption_attribute, at_centre);
 }
 
 // The lines of a list box's inside that the clip, within the inside, reaches: each filled
@@ -208,7 +211,7 @@ void PaintListLines(CellScreen& screen, const WindowInstance& window, int contro
     const int item = list == nullptr ? -1 : list->top + line;
     const bool has_item = item >= 0 && item < list->count;
     const uint8_t item_attribute = has_item && focused && item == list->current
-                                       ? MakeAttribute(d.fore_colour, Background(d))
+                                       ? MakeAttribute(Foreground(d), Background(d))
                                        : attribute;
     screen.Fill({inside.row + line, inside.column, 1, inside.width}, ' ', item_attribute);
     if (has_item) {
@@ -221,7 +224,7 @@ void PaintListLines(CellScreen& screen, const WindowInstance& window, int contro
 void PaintListBox(CellScreen& screen, const WindowInstance& window, int control,
                   const CellRect& rect) {
   const ControlDescription& d = window.Describe(control);
-  const uint8_t attribute = MakeAttribute(Background(d), TextColour(window, control));
+  const uint8_t attribute = MakeAttribute(Background(d), ShownForeground(window, control));
   // The border draws every cell of the edges itself, and each line of the inside is
   // filled once: lines repainted on their own (a focus move, an item added) reach
   // neither the border nor the scroll bar in it, and need no narrower clip.
@@ -253,7 +256,7 @@ void PaintListBox(CellScreen& screen, const WindowInstance& window, int control,
 void PaintMessageText(CellScreen& screen, const WindowInstance& window, int control,
                       const CellRect& rect) {
   const ControlDescription& d = window.Describe(control);
-  const uint8_t attribute = MakeAttribute(Background(d), d.fore_colour);
+  const uint8_t attribute = MakeAttribute(Background(d), Foreground(d));
   screen.Fill(rect, ' ', attribute);
   const CellScreen::NarrowedClip within(screen, rect);
   // The message box's own text area shows its lines as the box's layout broke them; only
@@ -305,13 +308,9 @@ void PaintSystemMenu(CellScreen& screen, const MenuState& menu) {
         entry.enabled ? normal : MakeAttribute(back, Colour(AppearanceIndex::DisabledForeground));
     if (highlighted) attribute = MakeAttribute(fore, back);
     screen.Fill({row, inside.column, 1, inside.width}, ' ', attribute);
-    screen.Write(row, inside.column + 1, entry.caption, attribute);
-    if (entry.enabled) {  // only an entry that can be chosen shows its access key
-      screen.Put(row, inside.column + 1 + entry.access_key_at,
-                 static_cast<uint8_t>(entry.caption[entry.access_key_at]),
-                 MakeAttribute(static_cast<uint8_t>(attribute >> 4),
-                               Colour(AppearanceIndex::AccessKeyForeground)));
-    }
+    // Only an entry that can be chosen shows its access key.
+    WriteShownText(screen, row, inside.column + 1, entry.caption,
+                   entry.enabled ? entry.access_key_at : kNoAccessKey, attribute);
     screen.Write(row, inside.Right() - 1 - static_cast<int>(entry.shortcut.size()), entry.shortcut,
                  attribute);
   }
@@ -443,11 +442,11 @@ void PaintWindowAt(CellScreen& screen, const WindowInstance& window, const CellR
                         PlacedIn(window_inside, window.Describe(covering.control)));
   }
   if (covering.control > 0) return PaintControlsFrom(screen, window, window_inside, covering.control);
-  const uint8_t own = MakeAttribute(Background(d), d.fore_colour);
+  const uint8_t own = MakeAttribute(Background(d), Foreground(d));
   // A border draws every cell of the edges itself.
   screen.Fill(window_inside, ' ', own);
   if (HasBorder(window)) {
-    const bool double_line = d.border_style == static_cast<uint8_t>(WindowBorder::FixedDouble);
+    const bool double_line = d.border_style == WindowBorder::FixedDouble;
     const uint8_t frame = active ? MakeAttribute(Colour(AppearanceIndex::FrameBackground),
                                                  Colour(AppearanceIndex::FrameForeground))
                                  : own;

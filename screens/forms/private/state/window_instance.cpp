@@ -3,7 +3,7 @@
 namespace forms_detail {
 
 bool HasBorder(const WindowInstance& window) {
-  return window.Describe(0).border_style != static_cast<uint8_t>(WindowBorder::None);
+  return window.Describe(0).border_style != WindowBorder::None;
 }
 
 bool HasSystemMenu(const WindowInstance& window) {

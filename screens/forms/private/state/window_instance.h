@@ -94,6 +94,14 @@ inline CellRect WindowInside(const WindowInstance& window, const CellRect& rect)
 constexpr CellRect ButtonFocusCueRect(const CellRect& button) {
   return {button.row + 1, button.column + 1, button.height / 2, button.width - 2};
 }
+// Where a push button at `button` starts its caption `length` cells long: on its middle
+// line, centred in its inside, or from the inside's left where it is wider. Painting
+// writes it there, and the text cursor shows a focused button at it.
+constexpr CellPosition ButtonCaptionStart(const CellRect& button, int length) {
+  const CellRect inner = button.Inner();
+  return {button.row + button.height / 2,
+          inner.column + (inner.width > length ? (inner.width - length) / 2 : 0)};
+}
 // The system-menu box's cells in the top border line.
 CellRect SystemMenuBoxRect(const WindowInstance& window);
 
@@ -102,6 +110,5 @@ bool IsShown(const WindowInstance& window, int control);
 // Shown but for the window being minimised: the control and each frame it lies in visible.
 bool IsShownWhenRestored(const WindowInstance& window, int control);
 bool IsEnabled(const WindowInstance& window, int control);
-
 
 }  // namespace forms_detail
