@@ -75,18 +75,18 @@ void ReportCreationFailed() {
 void ProbeProcessor() {
   std::string_view text;
   switch (GetCpuClass()) {
-    case 86:
+    case CpuClass::I8086:
       text = "8086 - Error, must 386+";
       CriticalBits |= kCriticalProcessor;
       break;
-    case 286:
+    case CpuClass::I80286:
       text = "80286 - Error, must 386+";
       CriticalBits |= kCriticalProcessor;
       break;
-    case 386:
+    case CpuClass::I80386:
       text = "80386 - Ok - Fair Performance";
       break;
-    case 486:
+    case CpuClass::I80486:
       text = "80486 - Ok";
       break;
     default:
@@ -122,8 +122,7 @@ void ProbeExtendedMemory() {
 
 void ProbeMouse(RegisterBlock& input, RegisterBlock& output) {
   input.AX = kGetMouseVersion;
-  int16_t interrupt_number = kMouseInterrupt;
-  CallSoftwareInterrupt(interrupt_number, input, output);
+  Issue(kMouseInterrupt, input, output);
   const auto version = static_cast<uint16_t>(output.BX);
   if (version != 0) {
     SetResult(MouseVer,
@@ -166,8 +165,7 @@ void ListHiColourModes(uint16_t list_segment, uint16_t list_offset, RegisterBloc
     input.CX = static_cast<int16_t>(mode_number);
     input.ES = static_cast<int16_t>(info.segment);
     input.DI = static_cast<int16_t>(info.offset);
-    int16_t interrupt_number = kVideoInterrupt;
-    CallSoftwareInterrupt(interrupt_number, input, output);
+    Issue(kVideoInterrupt, input, output);
 
     const uint8_t bits_per_pixel = ModeInfoBuffer[mode_info::kBitsPerPixel];
     if (bits_per_pixel != 15 && bits_per_pixel != 16) continue;
@@ -217,7 +215,7 @@ void RunDiagnosis() {
 
   // Deliberately only CriticalBits: WarningBits starts at 0 and the run happens once.
   CriticalBits = 0;
-  if (OpenReport() == ReportOpen::Opened) {
+  if (OpenReport() == report_file::CreateResult::Created) {
     WriteReportRow(report_rows::kRule);
     WriteReportRow(report_rows::kTitle);
     WriteReportRow(report_rows::kRule);

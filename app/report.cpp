@@ -1,13 +1,8 @@
 #include "app/report.h"
 
 #include "app/findings.h"
-#include "platform/report_file.h"
 
-ReportOpen OpenReport() {
-  return report_file::Create(report_rows::kFileName) == report_file::CreateResult::Created
-             ? ReportOpen::Opened
-             : ReportOpen::Failed;
-}
+report_file::CreateResult OpenReport() { return report_file::Create(report_rows::kFileName); }
 
 void WriteReportRow(std::string_view prefix, std::string_view text) {
   if (NoReport) return;

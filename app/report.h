@@ -3,6 +3,8 @@
 // Every row ends with CR LF; nothing is cut, wrapped or added.
 #include <string_view>
 
+#include "platform/report_file.h"
+
 namespace report_rows {
 constexpr std::string_view kFileName = "VEDUDAV.TXT";
 constexpr std::string_view kRule =
@@ -29,10 +31,8 @@ constexpr std::string_view kCriticalErrors = "One or more critical errors occure
 static_assert(kRule.size() == 75);
 }  // namespace report_rows
 
-enum class ReportOpen : unsigned char { Opened, Failed };
-
 // Creates or truncates the report in the current directory.
-ReportOpen OpenReport();
+report_file::CreateResult OpenReport();
 
 // Writes one row, `prefix` immediately followed by `text`, then CR LF. Does nothing once
 // NoReport is set.

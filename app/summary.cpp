@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "app/findings.h"
 #include "app/vovudov.h"
@@ -85,12 +86,15 @@ constexpr std::string_view kReportRequest =
     "The file VEDUDAV.TXT has been created. Please upload that file, and your VESA driver to "
     "the ZOR Support BBS. This helps us document your hardware and our software's "
     "compatibility.";
+// Where the maker's support bulletin board answers, and who signs the note.
+constexpr std::string_view kBbsLine = "ZOR Support BBS: (503) 555-0199, up to 14400 baud, 8-N-1";
+constexpr std::string_view kSignOff = "Thank you! - The Quillmoor Animation Co. support staff";
 
 // The report note joined once, when the program is built: kept as its own characters
 // only, not as a message-text buffer of the full capacity.
 constexpr std::string_view kLineBreak = "\r\n";
-constexpr std::string_view kNoteParts[] = {kReportRequest, kLineBreak, summary_texts::kBbsLine,
-                                           kLineBreak,     kLineBreak, summary_texts::kSignOff};
+constexpr std::string_view kNoteParts[] = {kReportRequest, kLineBreak, kBbsLine,
+                                           kLineBreak,     kLineBreak, kSignOff};
 constexpr size_t kNoteLength = [] {
   size_t length = 0;
   for (std::string_view part : kNoteParts) length += part.size();

@@ -17,6 +17,7 @@
 #include "screens/forms/private/state/facility_state.h"
 #include "screens/forms/private/state/paint.h"
 #include "tests/support/paint_oracle.h"
+#include "tests/support/run_until_idle.h"
 
 namespace {
 
@@ -168,14 +169,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetFormsFacility();
   sim::ResetConsole();
   paint_oracle::Install();
-  try {
+  const scenario::RunOutcome outcome = scenario::RunUntilIdle([&in] {
     for (size_t i = 0; i < kMaxOperations && !in.Empty(); ++i) {
       RunOperation(in);
       paint_oracle::Check("after an operation");
       CheckFocus();
     }
-  } catch (const sim::ScriptExhausted&) {
-    // A modal window still waits for input: where the input ends.
-  }
+  });
+  // A modal window may still wait for input where the input ends; no operation here ends
+  // the process.
+  FUZZ_CHECK(outcome.end != scenario::RunEnd::Ended);
   return 0;
 }

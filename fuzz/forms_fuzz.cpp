@@ -91,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < kMaxEvents && !in.Empty(); ++i) sim::QueueEvent(NextEvent(in));
 
   const scenario::RunOutcome outcome = scenario::RunProgram();
+  FUZZ_CHECK(outcome.end != scenario::RunEnd::Returned);
   if (outcome.end == scenario::RunEnd::Ended) {
     FUZZ_CHECK(outcome.status == 0);
     return 0;

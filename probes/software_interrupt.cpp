@@ -1,5 +1,6 @@
 #include "probes/software_interrupt.h"
 
+#include "platform/flags_register.h"
 #include "platform/real_mode.h"
 
 namespace {
@@ -9,6 +10,9 @@ uint16_t SegmentToLoad(int16_t field) {
 }
 
 int16_t Field(uint16_t reg) { return static_cast<int16_t>(reg); }
+
+// Bits 1, 3, 5 and 12 to 15 are never loaded.
+static_assert(flags::kOrdinaryFlags == 0x0FD5);
 
 }  // namespace
 
@@ -27,7 +31,7 @@ void CallSoftwareInterrupt(int16_t& interrupt_number, const RegisterBlock& input
       .bp = static_cast<uint16_t>(input.BP),
       .si = static_cast<uint16_t>(input.SI),
       .di = static_cast<uint16_t>(input.DI),
-      .flags = static_cast<uint16_t>(static_cast<uint16_t>(input.Flags) & kLoadableFlagsMask),
+      .flags = static_cast<uint16_t>(static_cast<uint16_t>(input.Flags) & flags::kOrdinaryFlags),
       .ds = SegmentToLoad(input.DS),
       .es = SegmentToLoad(input.ES),
   };

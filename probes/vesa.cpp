@@ -32,8 +32,7 @@ int16_t GetVesaInfo(OemTextBuffer& oem_text, int16_t& version_major, int16_t& ve
   regs.AX = kGetVbeControllerInfo;
   regs.ES = static_cast<int16_t>(block.segment);
   regs.DI = static_cast<int16_t>(block.offset);
-  int16_t interrupt_number = kVideoInterrupt;
-  CallSoftwareInterrupt(interrupt_number, regs, regs);
+  Issue(kVideoInterrupt, regs);
   if (static_cast<uint16_t>(regs.AX) != kVbeSuccess) return -1;
 
   const uint16_t oem_segment = BlockWord(kOemStringSegment);

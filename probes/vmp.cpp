@@ -17,15 +17,13 @@ constexpr int16_t kNothingOnVmpVector = 3;
 int16_t DetectVmpDriver() {
   RegisterBlock vector{};
   vector.AX = kGetVmpVector;
-  int16_t interrupt_number = kDosInterrupt;
-  CallSoftwareInterrupt(interrupt_number, vector, vector);
+  Issue(kDosInterrupt, vector);
   // An empty vector is never called.
   if (vector.ES == 0 && vector.BX == 0) return kNothingOnVmpVector;
 
   RegisterBlock request{};
   request.AX = kVmpRequestTag;
   request.BX = kVmpDetect;
-  interrupt_number = kVmpInterrupt;
-  CallSoftwareInterrupt(interrupt_number, request, request);
+  Issue(kVmpInterrupt, request);
   return request.AX;
 }

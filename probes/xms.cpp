@@ -19,8 +19,7 @@ constexpr uint16_t kQueryFreeMemory = 0x0800;   // AH = 08h
 RegisterBlock AskMultiplex(int16_t ax) {
   RegisterBlock regs{};
   regs.AX = ax;
-  int16_t interrupt_number = kMultiplexInterrupt;
-  CallSoftwareInterrupt(interrupt_number, regs, regs);
+  Issue(kMultiplexInterrupt, regs);
   return regs;
 }
 

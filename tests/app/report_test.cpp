@@ -23,7 +23,7 @@ TEST(WriteReportRow, WritesPrefixTextAndLineEndWhole) {
     SCOPED_TRACE(c.prefix.size() + c.text.size());
     sim::ResetReportFile();
     NoReport = false;
-    ASSERT_EQ(OpenReport(), ReportOpen::Opened);
+    ASSERT_EQ(OpenReport(), report_file::CreateResult::Created);
     WriteReportRow(c.prefix, c.text);
     WriteReportRow("next ", "row");
     CloseReport();

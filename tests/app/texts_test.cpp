@@ -14,7 +14,8 @@ struct IntCase {
 TEST(IntText, DropsTheSignPosition) {
   const IntCase cases[] = {{0, "0"}, {640, "640"}, {-5, "5"}, {-32768, "32768"}, {32767, "32767"}};
   for (const IntCase& c : cases) {
-    EXPECT_EQ(std::string(IntText(c.value).View()), c.text) << "value " << c.value;
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(std::string(IntText(c.value).View()), c.text);
   }
 }
 
@@ -53,8 +54,10 @@ TEST(ModeLine, MatchesTheListAndReportForm) {
        "Mode  110h32768 x 32768 32,768 Colors, 15 Bit Per Pixel"},
   };
   for (const ModeCase& c : cases) {
-    EXPECT_EQ(std::string(ModeLine(c.mode, c.x, c.y, c.depth).View()), c.line)
-        << "mode " << std::hex << c.mode << std::dec << " " << c.x << "x" << c.y;
+    SCOPED_TRACE(::testing::Message() << "mode " << std::hex << c.mode << std::dec << " " << c.x
+                                      << "x" << c.y << ", " << (c.depth == HiColourDepth::Bits15 ? 15 : 16)
+                                      << " bits");
+    EXPECT_EQ(std::string(ModeLine(c.mode, c.x, c.y, c.depth).View()), c.line);
   }
 }
 

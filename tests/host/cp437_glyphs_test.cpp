@@ -79,7 +79,8 @@ TEST(Cp437Glyphs, LineSetLetters) {
       {0xDC, std::nullopt}, {0xF0, std::nullopt}, {0x41, std::nullopt}, {0x82, std::nullopt},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(cp437::LineSetLetter(c.character), c.letter) << std::hex << int(c.character);
+    SCOPED_TRACE(::testing::Message() << "character " << std::hex << int(c.character) << "h");
+    EXPECT_EQ(cp437::LineSetLetter(c.character), c.letter);
   }
   for (int c = 0xB3; c <= 0xDA; ++c) EXPECT_TRUE(cp437::LineSetLetter(static_cast<uint8_t>(c))) << std::hex << c;
 }

@@ -28,6 +28,7 @@ TEST(RealModeHost, AnInterruptOrFarCallChangesNoRegister) {
 
 TEST(RealModeHost, EveryVectorReadsEmpty) {
   for (const uint16_t slot : {uint16_t{0x33 * 4}, uint16_t{0x7F * 4}, uint16_t{0x7F * 4 + 2}}) {
+    SCOPED_TRACE(::testing::Message() << "0000h:" << std::hex << slot << "h");
     EXPECT_EQ(real_mode::ReadWord({0, slot}), 0);
     EXPECT_EQ(real_mode::ReadByte({0, slot}), 0);
   }
@@ -44,17 +45,17 @@ TEST(RealModeHost, ThisProcessorIsOfThe486ClassAndKeepsItsFlags) {
   const uint32_t start = real_mode::ToggleEflags(0).before;
   real_mode::WriteFlags(static_cast<uint16_t>((start | flags::kDirection) & 0xFFFF));
   const uint32_t entering = real_mode::ToggleEflags(0).before;
-  const int16_t cpu_class = GetCpuClass();
+  const CpuClass cpu_class = GetCpuClass();
   const uint32_t leaving = real_mode::ToggleEflags(0).before;
   real_mode::WriteFlags(static_cast<uint16_t>(start & 0xFFFF));
 
-  EXPECT_EQ(cpu_class, 486);
+  EXPECT_EQ(cpu_class, CpuClass::I80486);
   EXPECT_NE(entering & flags::kDirection, 0u);
   EXPECT_EQ(entering & flags::kAlignmentCheck, 0u);
   EXPECT_EQ(leaving & kSystemFlags, entering & kSystemFlags);
 
   // And with the direction flag clear, as compiled code normally runs.
-  EXPECT_EQ(GetCpuClass(), 486);
+  EXPECT_EQ(GetCpuClass(), CpuClass::I80486);
   EXPECT_EQ(real_mode::ToggleEflags(0).before & kSystemFlags, start & kSystemFlags);
 }
 
@@ -80,7 +81,7 @@ TEST(RealModeHost, WritingFlagsKeepsTheUpperHalf) {
 #else
 
 TEST(RealModeHost, TheModelProcessorIsOfThe486Class) {
-  EXPECT_EQ(GetCpuClass(), 486);
+  EXPECT_EQ(GetCpuClass(), CpuClass::I80486);
   EXPECT_EQ(real_mode::ReadFlags(), 0x0202);
 }
 

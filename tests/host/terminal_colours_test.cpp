@@ -19,7 +19,8 @@ TEST(TerminalColours, NearestXtermEntries) {
       {8, 240}, {9, 63},  {10, 83}, {11, 87}, {12, 203}, {13, 207}, {14, 227}, {15, 231},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(terminal_colours::NearestXterm256(terminal_colours::VgaRgb(c.pc)), c.xterm) << "PC colour " << int(c.pc);
+    SCOPED_TRACE(::testing::Message() << "PC colour " << int(c.pc));
+    EXPECT_EQ(terminal_colours::NearestXterm256(terminal_colours::VgaRgb(c.pc)), c.xterm);
   }
 }
 
@@ -73,7 +74,11 @@ TEST(TerminalColours, EveryCharacterStandsOutFromItsGround) {
       {0x1F, ColourDepth::Colours8, {7, 4, true, false}},
       {0x7F, ColourDepth::None, {-1, -1, true, true}},
   };
-  for (const Case& c : kCases) EXPECT_EQ(LookOf(c.attribute, c.depth, 1), c.look) << "attribute " << int(c.attribute);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "attribute " << std::hex << int(c.attribute) << "h at depth "
+                                      << int(c.depth));
+    EXPECT_EQ(LookOf(c.attribute, c.depth, 1), c.look);
+  }
 }
 
 // At 256 colours each PC colour keeps its own fixed entry, whatever the pair.

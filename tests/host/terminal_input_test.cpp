@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -51,6 +54,26 @@ struct Typed {
   }
   bool Done() const { return next == items.size(); }
 };
+
+// What a terminal sent, for a failure message: printable ASCII as it is, everything else
+// as a \x escape of its code.
+template <typename Char>
+std::string Sent(std::basic_string_view<Char> sent) {
+  std::string text;
+  for (const Char c : sent) {
+    const auto code = static_cast<uint32_t>(static_cast<std::make_unsigned_t<Char>>(c));
+    if (code >= 0x20 && code < 0x7F && code != '\\') {
+      text += static_cast<char>(code);
+    } else {
+      char escape[16];
+      std::snprintf(escape, sizeof escape, "\\x%X", code);
+      text += escape;
+    }
+  }
+  return text;
+}
+std::string Sent(const std::u32string& sent) { return Sent(std::u32string_view(sent)); }
+std::string Sent(const std::string& sent) { return Sent(std::string_view(sent)); }
 
 std::string Describe(const std::optional<InputEvent>& event) {
   if (!event) return "none";
@@ -112,8 +135,9 @@ TEST(TerminalInput, KeysAndSequences) {
       {U"\x1B[?2004h", "none"},                          // no key: read to its end, dropped
   };
   for (const Case& c : kCases) {
+    SCOPED_TRACE(Sent(c.typed));
     Typed typed(c.typed);
-    EXPECT_EQ(Describe(typed.Decode()), c.event) << "case " << c.event;
+    EXPECT_EQ(Describe(typed.Decode()), c.event);
   }
 }
 
@@ -138,10 +162,11 @@ TEST(TerminalInput, AltKeysInEveryForm) {
   for (char c = 'a'; c <= 'z'; ++c) keys += {c, static_cast<char>(c - 'a' + 'A')};
   for (const Form& form : kForms) {
     for (char key : keys) {
+      SCOPED_TRACE(std::string(form.name) + ": Alt+'" + key + "' as " + Sent(form.bytes(key)));
       Typed typed = Typed::Bytes(form.bytes(key));
       typed.set = form.set;
-      EXPECT_EQ(Describe(typed.Decode()), Character(key, console::kAlt)) << form.name << ": Alt+'" << key << "'";
-      EXPECT_TRUE(typed.Done()) << form.name << ": Alt+'" << key << "'";
+      EXPECT_EQ(Describe(typed.Decode()), Character(key, console::kAlt));
+      EXPECT_TRUE(typed.Done());
     }
   }
 
@@ -156,8 +181,9 @@ TEST(TerminalInput, AltKeysInEveryForm) {
       {"\x1B[1;9S", Key(Key::F4, console::kAlt)},     // Meta, where Alt is Meta
   };
   for (const Case& c : kF4) {
+    SCOPED_TRACE("Alt+F4 as " + Sent(c.bytes));
     Typed typed = Typed::Bytes(c.bytes);
-    EXPECT_EQ(Describe(typed.Decode()), c.event) << "Alt+F4 as " << c.bytes.substr(1);
+    EXPECT_EQ(Describe(typed.Decode()), c.event);
   }
   // Where curses decodes the F4 itself: ESC and F4, or xterm's F52.
   Typed prefixed(U"\x1B");
@@ -204,9 +230,10 @@ TEST(TerminalInput, BytesThatAreNoUtf8) {
       {"\xF0\x9F\x98\x80", "none"},          // U+1F600: not in the code page
   };
   for (const Case& c : kCases) {
+    SCOPED_TRACE(Sent(c.bytes));
     Typed typed = Typed::Bytes(c.bytes);
-    EXPECT_EQ(Describe(typed.Decode()), c.event) << "case " << c.event;
-    while (!typed.Done()) EXPECT_EQ(Describe(typed.Decode()), "none") << "case " << c.event;
+    EXPECT_EQ(Describe(typed.Decode()), c.event);
+    while (!typed.Done()) EXPECT_EQ(Describe(typed.Decode()), "none");
   }
 
   // A burst of them in one write: EF, 143 times 7A, 8E 7F 7F. EF takes the first 7A
@@ -231,9 +258,10 @@ TEST(TerminalInput, CursesKeys) {
       {KEY_SLEFT, Key(Key::Left, console::kShift)},
   };
   for (const Case& c : kCases) {
+    SCOPED_TRACE("curses key " + std::to_string(c.code));
     Typed typed(U"");
     typed.Then({ItemKind::CursesKey, c.code});
-    EXPECT_EQ(Describe(typed.Decode()), c.event) << "code " << c.code;
+    EXPECT_EQ(Describe(typed.Decode()), c.event);
   }
   Typed prefixed(U"\x1B");
   prefixed.Then({ItemKind::CursesKey, KEY_F(4)});
@@ -267,8 +295,9 @@ TEST(TerminalInput, MouseReports) {
       {U"\x1B[M#g)", Mouse(EventKind::MouseRelease, 8, 70, 1)},
   };
   for (const Case& c : kCases) {
+    SCOPED_TRACE(Sent(c.typed));
     Typed typed(c.typed);
-    EXPECT_EQ(Describe(typed.Decode()), c.event) << "case " << c.event;
+    EXPECT_EQ(Describe(typed.Decode()), c.event);
   }
 }
 

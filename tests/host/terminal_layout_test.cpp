@@ -21,12 +21,13 @@ TEST(TerminalLayout, ScreenStandsCentred) {
       {25, 79, {false, 0, 0}},
   };
   for (const Case& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "a terminal of " << c.columns << "x" << c.rows);
     const Placement placement = terminal_layout::PlaceScreen(c.rows, c.columns);
-    EXPECT_EQ(placement.fits, c.placement.fits) << c.columns << "x" << c.rows;
-    EXPECT_EQ(placement.row, c.placement.row) << c.columns << "x" << c.rows;
-    EXPECT_EQ(placement.column, c.placement.column) << c.columns << "x" << c.rows;
+    EXPECT_EQ(placement.fits, c.placement.fits);
+    EXPECT_EQ(placement.row, c.placement.row);
+    EXPECT_EQ(placement.column, c.placement.column);
     if (placement.fits) {
-      EXPECT_EQ(placement.shown_rows, c.placement.shown_rows) << c.columns << "x" << c.rows;
+      EXPECT_EQ(placement.shown_rows, c.placement.shown_rows);
     }
   }
 }
@@ -74,7 +75,8 @@ TEST(TerminalLayout, ViewOneRowShortShowsTheFrontWindowWhole) {
       {"blanks on two backgrounds", Screen().Put(kLast, 0, "  ", 0x70), 1},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(terminal_layout::FirstRowToShow(c.screen.cells.data()), c.first_row) << c.name;
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(terminal_layout::FirstRowToShow(c.screen.cells.data()), c.first_row);
   }
 }
 

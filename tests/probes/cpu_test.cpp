@@ -7,20 +7,23 @@
 #include "platform/flags_register.h"
 #include "platform/sim/sim_pc.h"
 
+// A failure names the class by its number.
+static void PrintTo(CpuClass cpu_class, std::ostream* out) { *out << static_cast<int>(cpu_class); }
+
 namespace {
 
 struct CpuCase {
   const char* name;
   sim::CpuModel model;
-  int16_t expected_class;
+  CpuClass expected_class;
   bool has_eflags;
 };
 
 const CpuCase kCpus[] = {
-    {"8086", sim::CpuModel::I8086, 86, false},
-    {"80286", sim::CpuModel::I80286, 286, false},
-    {"80386", sim::CpuModel::I80386, 386, true},
-    {"80486", sim::CpuModel::I80486, 486, true},
+    {"8086", sim::CpuModel::I8086, CpuClass::I8086, false},
+    {"80286", sim::CpuModel::I80286, CpuClass::I80286, false},
+    {"80386", sim::CpuModel::I80386, CpuClass::I80386, true},
+    {"80486", sim::CpuModel::I80486, CpuClass::I80486, true},
 };
 
 // Flags the caller may hold when the probe runs; the model drops what it cannot hold (the
@@ -58,8 +61,8 @@ TEST(GetCpuClass, RepeatsTheTestOnEveryCall) {
   sim::ResetPc();
   sim::SetCpu(sim::CpuModel::I80486);
   sim::SetCpuFlags(0x0202);
-  EXPECT_EQ(GetCpuClass(), 486);
-  EXPECT_EQ(GetCpuClass(), 486);
+  EXPECT_EQ(GetCpuClass(), CpuClass::I80486);
+  EXPECT_EQ(GetCpuClass(), CpuClass::I80486);
   EXPECT_EQ(sim::CpuEvents().eflags_toggles, 2);
   EXPECT_EQ(sim::CpuFlags(), 0x0202u);
 }

@@ -39,6 +39,7 @@ TEST_F(SoftwareInterruptTest, AnOutOfRangeNumberBecomesMinusOneAndIssuesNothing)
 
 TEST_F(SoftwareInterruptTest, TheEndsOfTheRangeAreIssuedAndTheNumberKept) {
   for (const int16_t number : {int16_t{0}, int16_t{255}}) {
+    SCOPED_TRACE(number);
     int16_t interrupt_number = number;
     RegisterBlock block{};
     CallSoftwareInterrupt(interrupt_number, block, block);

@@ -15,6 +15,7 @@
 #include "platform/sim/sim_pc.h"
 #include "screens/forms/forms.h"
 #include "screens/vovudov_form.h"
+#include "tests/support/machines.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -27,25 +28,7 @@ const std::string kTitle = "> > > ZOR HARDWARE/SOFTWARE DIAGNOSIS UTILITY VERSIO
 
 std::string Padded(const std::string& oem) { return oem + std::string(80 - oem.size(), ' '); }
 
-// A machine with everything the software wants: a 486, HIMEM with 40000 KB free, a mouse
-// driver 8.32, the Voyetra driver and an S3 VESA BIOS 1.2 with three hi-colour modes.
-sim::VesaBios S3Bios() {
-  sim::VesaBios bios;
-  bios.version = 0x0102;
-  bios.oem_string = "S3 Incorporated. Trio64";
-  bios.mode_list = {0x100, 0x110, 0x111, 0x117, 0xFFFF};
-  bios.modes = {{0x100, 8, 640, 400}, {0x110, 15, 640, 480}, {0x111, 16, 640, 480},
-                {0x117, 16, 1024, 768}};
-  return bios;
-}
-
-void BuildGoodMachine() {
-  sim::InstallXmsDriver({.version = 0x0300, .revision = 0x0395, .free_kb = 40000});
-  sim::InstallMouseDriver(0x0820);
-  sim::InstallVmpDriver();
-  sim::InstallVesaBios(S3Bios());
-}
-
+// The result labels, as the good S3 machine gives them.
 struct Labels {
   std::string cpu = "80486 - Ok", xms = "3.0", manager = "3.149", free_mem = "40960000",
               mouse = "8.32", vmp = "Available", vesa = Padded("S3 Incorporated. Trio64"),
@@ -93,15 +76,15 @@ class Diagnosis : public ::testing::Test {
 
   void Run() { ASSERT_EQ(RunProgram().end, RunEnd::WaitingForInput); }
 
-  void ExpectLabels(const Labels& labels, const std::string& context) {
-    EXPECT_EQ(MainWindowText(controls::CPU), labels.cpu) << context;
-    EXPECT_EQ(MainWindowText(controls::XMSVersion), labels.xms) << context;
-    EXPECT_EQ(MainWindowText(controls::MemManVer), labels.manager) << context;
-    EXPECT_EQ(MainWindowText(controls::FreeMem), labels.free_mem) << context;
-    EXPECT_EQ(MainWindowText(controls::MouseVer), labels.mouse) << context;
-    EXPECT_EQ(MainWindowText(controls::VmpDriver), labels.vmp) << context;
-    EXPECT_EQ(MainWindowText(controls::VesaDriver), labels.vesa) << context;
-    EXPECT_EQ(MainWindowText(controls::VesaVersion), labels.vesa_version) << context;
+  void ExpectLabels(const Labels& labels) {
+    EXPECT_EQ(MainWindowText(controls::CPU), labels.cpu);
+    EXPECT_EQ(MainWindowText(controls::XMSVersion), labels.xms);
+    EXPECT_EQ(MainWindowText(controls::MemManVer), labels.manager);
+    EXPECT_EQ(MainWindowText(controls::FreeMem), labels.free_mem);
+    EXPECT_EQ(MainWindowText(controls::MouseVer), labels.mouse);
+    EXPECT_EQ(MainWindowText(controls::VmpDriver), labels.vmp);
+    EXPECT_EQ(MainWindowText(controls::VesaDriver), labels.vesa);
+    EXPECT_EQ(MainWindowText(controls::VesaVersion), labels.vesa_version);
   }
 
   static std::vector<std::string> ListItems() {
@@ -162,20 +145,21 @@ TEST_F(Diagnosis, EachMachineGivesItsLabelsModesAndBits) {
        kCriticalNoHiColourMode, 0},
   };
   for (const MachineCase& c : cases) {
+    SCOPED_TRACE(c.name);
     ResetMachineAndProgram();
-    if (c.start_from_good_machine) BuildGoodMachine();
+    if (c.start_from_good_machine) machines::BuildGoodS3Machine();
     c.build();
     Run();
-    ExpectLabels(c.labels, c.name);
-    EXPECT_EQ(ListItems(), c.modes) << c.name;
-    EXPECT_EQ(CriticalBits, c.critical) << c.name;
-    EXPECT_EQ(WarningBits, c.warning) << c.name;
-    EXPECT_FALSE(NoReport) << c.name;
+    ExpectLabels(c.labels);
+    EXPECT_EQ(ListItems(), c.modes);
+    EXPECT_EQ(CriticalBits, c.critical);
+    EXPECT_EQ(WarningBits, c.warning);
+    EXPECT_FALSE(NoReport);
   }
 }
 
 TEST_F(Diagnosis, AGoodMachineWritesTheWholeReport) {
-  BuildGoodMachine();
+  machines::BuildGoodS3Machine();
   Run();
   EXPECT_EQ(ReportBytes(),
             ReportOf({kRule, kTitle, kRule, "CPU Type = 80486 - Ok", "XMS Version=3.0",
@@ -202,7 +186,7 @@ TEST_F(Diagnosis, AMachineWhereNothingAnswersWritesTheNoDriverRowsAndBothVerdict
 
 TEST_F(Diagnosis, AVesaBiosWithoutHiColourModesWritesRow13AndOnlyWarnings) {
   sim::InstallXmsDriver({.free_kb = 2999});
-  sim::VesaBios bios = S3Bios();
+  sim::VesaBios bios = machines::S3Trio64Bios();
   bios.mode_list = {0x100, 0x101, 0xFFFF};
   bios.modes = {{0x100, 8, 640, 400}, {0x101, 8, 640, 480}};
   sim::InstallVesaBios(bios);
@@ -219,8 +203,8 @@ TEST_F(Diagnosis, AVesaBiosWithoutHiColourModesWritesRow13AndOnlyWarnings) {
 }
 
 TEST_F(Diagnosis, TheModeListIsReadWhereverTheBiosPutsIt) {
-  BuildGoodMachine();
-  sim::VesaBios bios = S3Bios();
+  machines::BuildGoodS3Machine();
+  sim::VesaBios bios = machines::S3Trio64Bios();
   bios.mode_list_place = sim::ModeListPlace::InInfoBlock;
   bios.mode_list = {0x10E, 0x111, 0xFFFF};
   bios.modes = {{0x10E, 16, 320, 200}, {0x111, 16, 640, 480}};
@@ -232,8 +216,8 @@ TEST_F(Diagnosis, TheModeListIsReadWhereverTheBiosPutsIt) {
 }
 
 TEST_F(Diagnosis, ModesAreJudgedFromTheRecordAsTheQueryLeftIt) {
-  BuildGoodMachine();
-  sim::VesaBios bios = S3Bios();
+  machines::BuildGoodS3Machine();
+  sim::VesaBios bios = machines::S3Trio64Bios();
   // 101h is refused and writes nothing: the record still holds 111h's answer, so 101h is
   // listed with 111h's resolution. 102h is refused right after an 8-bit mode: skipped.
   bios.mode_list = {0x111, 0x101, 0x100, 0x102, 0x1234, 0xFFFF};
@@ -247,6 +231,7 @@ TEST_F(Diagnosis, ModesAreJudgedFromTheRecordAsTheQueryLeftIt) {
   // The end marker is never queried; every other word is.
   const std::vector<sim::InterruptRecord> queries = ModeQueries();
   for (const sim::InterruptRecord& record : queries) {
+    SCOPED_TRACE(::testing::Message() << "the query of mode " << std::hex << record.in.cx << "h");
     EXPECT_NE(record.in.cx, 0xFFFF);
     EXPECT_EQ(record.in.es, sim::kDataSegment);
     EXPECT_EQ(record.in.bx | record.in.dx | record.in.bp | record.in.si | record.in.ds |
@@ -257,7 +242,7 @@ TEST_F(Diagnosis, ModesAreJudgedFromTheRecordAsTheQueryLeftIt) {
 }
 
 TEST_F(Diagnosis, TheOemTextIsShownAndReportedAtItsFullEightyCharacters) {
-  BuildGoodMachine();
+  machines::BuildGoodS3Machine();
   const std::string exactly_80(80, 'Q');
   const std::string longer = std::string(79, 'L') + "!-past-the-end";
   struct OemCase {
@@ -268,9 +253,11 @@ TEST_F(Diagnosis, TheOemTextIsShownAndReportedAtItsFullEightyCharacters) {
                {longer, sim::OemEnd::NoZeroByte, longer.substr(0, 80)},
                {"", sim::OemEnd::ZeroByte, std::string(80, ' ')}};
   for (const OemCase& c : cases) {
+    SCOPED_TRACE("OEM text \"" + c.bytes + "\"" +
+                 (c.end == sim::OemEnd::ZeroByte ? " and its zero byte" : " without a zero byte"));
     ResetMachineAndProgram();
-    BuildGoodMachine();
-    sim::VesaBios bios = S3Bios();
+    machines::BuildGoodS3Machine();
+    sim::VesaBios bios = machines::S3Trio64Bios();
     bios.oem_string = c.bytes;
     bios.oem_end = c.end;
     sim::InstallVesaBios(bios);
@@ -281,8 +268,8 @@ TEST_F(Diagnosis, TheOemTextIsShownAndReportedAtItsFullEightyCharacters) {
 }
 
 TEST_F(Diagnosis, AModeListWithoutEndMarkerEndsAfterOneSegment) {
-  BuildGoodMachine();
-  sim::VesaBios bios = S3Bios();
+  machines::BuildGoodS3Machine();
+  sim::VesaBios bios = machines::S3Trio64Bios();
   // One hi-colour mode, then the segment's zeros, all refused, with no FFFFh anywhere:
   // mode 0 is judged from 110h's record again and again until the segment has been read.
   bios.mode_list = {0x110};
@@ -291,7 +278,7 @@ TEST_F(Diagnosis, AModeListWithoutEndMarkerEndsAfterOneSegment) {
   Run();
   EXPECT_EQ(ModeQueries().size(), 32768u);
   EXPECT_EQ(CriticalBits, 0);
-  // Every mode reached the report; the list keeps what its storage holds.
+  // Every mode reached the report; the list keeps the 128 items its storage holds.
   const std::string report = ReportBytes();
   size_t rows = 0;
   for (size_t at = report.find("Bit Per Pixel"); at != std::string::npos;
@@ -299,11 +286,11 @@ TEST_F(Diagnosis, AModeListWithoutEndMarkerEndsAfterOneSegment) {
     ++rows;
   }
   EXPECT_EQ(rows, 32768u);
-  EXPECT_GT(ListItemCount(Vovudov, controls::List1), 7);
+  EXPECT_EQ(ListItemCount(Vovudov, controls::List1), 128);
 }
 
 TEST_F(Diagnosis, AReportThatCannotBeCreatedIsExplainedOnceAndTheRunGoesOn) {
-  BuildGoodMachine();
+  machines::BuildGoodS3Machine();
   sim::SetExistingReport("old report, read-only\r\n");
   sim::SetReportDisk(sim::ReportDisk::CreationFails);
   sim::QueueKey(console::Key::Enter);  // closes the failure box
@@ -311,7 +298,7 @@ TEST_F(Diagnosis, AReportThatCannotBeCreatedIsExplainedOnceAndTheRunGoesOn) {
   EXPECT_TRUE(NoReport);
   EXPECT_EQ(ReportBytes(), "old report, read-only\r\n");
   EXPECT_EQ(sim::ReportCreateCalls(), 1);
-  ExpectLabels(Labels{}, "read-only report");
+  ExpectLabels(Labels{});
   EXPECT_EQ(ListItems(), kS3Modes);
   EXPECT_EQ(CriticalBits, 0);
   EXPECT_EQ(WarningBits, 0);

@@ -6,6 +6,7 @@
 
 #include "platform/sim/headless_console.h"
 #include "platform/sim/sim_pc.h"
+#include "tests/support/machines.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen_text.h"
 
@@ -15,32 +16,13 @@ using console::Key;
 using namespace scenario;
 using screen_text::Region;
 
-// An 80386 with an 80-character OEM text and ten hi-colour modes, two of them refused and
-// so judged from the record of the mode before them, and one 24-bit mode left out.
-void BuildFair386() {
-  sim::SetCpu(sim::CpuModel::I80386);
-  sim::InstallXmsDriver({.version = 0x0300, .revision = 0x0395, .free_kb = 40000});
-  sim::InstallMouseDriver(0x0820);
-  sim::VesaBios bios;
-  bios.version = 0x0102;
-  bios.oem_string =
-      "Eighty characters of OEM text from a BIOS that has a great deal to say about its";
-  bios.mode_list = {0x10D, 0x10E, 0x10F, 0x110, 0x111, 0x112,
-                    0x113, 0x114, 0x115, 0x116, 0x117, 0xFFFF};
-  bios.modes = {{0x10D, 15, 320, 200}, {0x10E, 16, 320, 200}, {0x110, 15, 640, 480},
-                {0x111, 16, 640, 480}, {0x112, 24, 640, 480}, {0x113, 15, 800, 600},
-                {0x114, 16, 800, 600}, {0x116, 15, 1024, 768}, {0x117, 16, 1024, 768}};
-  ASSERT_EQ(bios.oem_string.size(), 80u);
-  sim::InstallVesaBios(bios);
-}
-
 class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override { ResetMachineAndProgram(); }
 };
 
 TEST_F(MainWindow, AFair386WithManyModesShowsEveryFindingAtItsCell) {
-  BuildFair386();
+  machines::BuildFair386();
   ASSERT_EQ(RunProgram().end, RunEnd::WaitingForInput);
   EXPECT_EQ("\n" + screen_text::Text(sim::ShownScreen()), R"(
 ╔[≡]                          ZOR System Diagnosis                             ╗
@@ -72,7 +54,7 @@ TEST_F(MainWindow, AFair386WithManyModesShowsEveryFindingAtItsCell) {
 }
 
 TEST_F(MainWindow, TheListScrollsToItsLastModes) {
-  BuildFair386();
+  machines::BuildFair386();
   sim::QueueKey(Key::End);
   ASSERT_EQ(RunProgram().end, RunEnd::WaitingForInput);
   EXPECT_EQ("\n" + screen_text::Text(sim::ShownScreen(), Region{16, 0, 7, 80}), R"(
@@ -121,9 +103,10 @@ TEST_F(MainWindow, An8086WhereNothingAnswersShowsTheInitialAndNoDriverTexts) {
 // The title bar in white on red, the frame in light grey on blue, the buttons' access keys
 // in white, from the very first frame on.
 TEST_F(MainWindow, TheLoadEventsColoursAreInForceFromTheFirstFrame) {
-  BuildFair386();
+  machines::BuildFair386();
   ASSERT_EQ(RunProgram().end, RunEnd::WaitingForInput);
   for (const sim::Screen* screen : {&sim::FirstShownScreen(), &sim::ShownScreen()}) {
+    SCOPED_TRACE(screen == &sim::FirstShownScreen() ? "the first frame" : "the last frame");
     const std::string backgrounds = screen_text::Backgrounds(*screen, Region{0, 0, 2, 80}) +
                                     screen_text::Backgrounds(*screen, Region{8, 0, 8, 80});
     const std::string foregrounds = screen_text::Foregrounds(*screen, Region{0, 0, 2, 80}) +

@@ -14,6 +14,7 @@
 #include "screens/about.h"
 #include "screens/forms/forms.h"
 #include "tests/support/boxes.h"
+#include "tests/support/machines.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen_text.h"
 
@@ -24,18 +25,6 @@ using console::kAlt;
 using console::kShift;
 using namespace scenario;
 using Names = std::vector<std::string>;
-
-void BuildGoodMachine() {
-  sim::InstallXmsDriver({.version = 0x0300, .revision = 0x0395, .free_kb = 40000});
-  sim::InstallMouseDriver(0x0820);
-  sim::InstallVmpDriver();
-  sim::VesaBios bios;
-  bios.version = 0x0102;
-  bios.oem_string = "S3 Incorporated. Trio64";
-  bios.mode_list = {0x111, 0xFFFF};
-  bios.modes = {{0x111, 16, 640, 480}};
-  sim::InstallVesaBios(bios);
-}
 
 void QueueKeys(Key key, int times) {
   for (int i = 0; i < times; ++i) sim::QueueKey(key);
@@ -55,42 +44,47 @@ TEST_F(ProgramFlow, TheReportNoteShowsWholeToItsSignOff) {
   QueueKeys(Key::Enter, 6);  // Exit, then the five boxes before the note
   ASSERT_EQ(RunProgram().end, RunEnd::WaitingForInput);
   ASSERT_EQ(ScreenName(sim::ShownScreen()), "report-note");
-  EXPECT_TRUE(screen_text::Shows(sim::ShownScreen(), std::string(summary_texts::kBbsLine)));
-  EXPECT_TRUE(screen_text::Shows(sim::ShownScreen(), std::string(summary_texts::kSignOff)));
+  EXPECT_TRUE(screen_text::Shows(sim::ShownScreen(),
+                                 "ZOR Support BBS: (503) 555-0199, up to 14400 baud, 8-N-1"));
+  EXPECT_TRUE(screen_text::Shows(sim::ShownScreen(),
+                                 "Thank you! - The Quillmoor Animation Co. support staff"));
 }
 
 TEST_F(ProgramFlow, ExitAndEveryCloseGiveTheSameBoxesAndStatusZero) {
+  // The main window is waited on once before Esc and once after it, and once more where
+  // leaving takes two events: the open menu, or the press before the release that clicks.
   struct Way {
     const char* name;
     void (*leave)();
+    Names main_waits;
   } ways[] = {
-      {"Enter on List1 presses Exit", [] { sim::QueueKey(Key::Enter); }},
-      {"Alt+X", [] { sim::QueueCharacter('x', kAlt); }},
-      {"a click on Exit", [] { sim::QueueClick(9, 72); }},
-      {"Alt+F4", [] { sim::QueueKey(Key::F4, kAlt); }},
-      {"system menu from the keyboard", [] {
+      {"Enter on List1 presses Exit", [] { sim::QueueKey(Key::Enter); }, {"main", "main"}},
+      {"Alt+X", [] { sim::QueueCharacter('x', kAlt); }, {"main", "main"}},
+      {"a click on Exit", [] { sim::QueueClick(9, 72); }, {"main", "main", "main"}},
+      {"Alt+F4", [] { sim::QueueKey(Key::F4, kAlt); }, {"main", "main"}},
+      {"system menu from the keyboard",
+       [] {
          sim::QueueCharacter(' ', kAlt);
          sim::QueueCharacter('c');
-       }},
+       },
+       {"main", "main", "main"}},
   };
+  const Names closing_boxes = {"no-xms",     "no-vesa",  "no-mouse",
+                               "no-voyetra", "critical", "report-note"};
   for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
     ResetMachineAndProgram();
     sim::QueueKey(Key::Escape);  // does nothing in the main window: it has no Esc button
     way.leave();
     QueueKeys(Key::Enter, 6);
     const RunOutcome outcome = RunProgram();
-    EXPECT_EQ(outcome.end, RunEnd::Ended) << way.name;
-    EXPECT_EQ(outcome.status, 0) << way.name;
-    Names expected = kNothingAnswersBoxes;
-    expected.insert(expected.begin(), "main");  // once before Esc, once after it
-    const std::string name = way.name;
-    // The open menu, or the press before the release that clicks.
-    if (name == "system menu from the keyboard" || name == "a click on Exit") {
-      expected.insert(expected.begin() + 2, "main");
-    }
-    EXPECT_EQ(ScreensWaitedOn(), expected) << way.name;
-    EXPECT_FALSE(IsLoaded(Vovudov)) << way.name;
-    EXPECT_EQ(LoadedWindowCount(), 0) << way.name;
+    EXPECT_EQ(outcome.end, RunEnd::Ended);
+    EXPECT_EQ(outcome.status, 0);
+    Names expected = way.main_waits;
+    expected.insert(expected.end(), closing_boxes.begin(), closing_boxes.end());
+    EXPECT_EQ(ScreensWaitedOn(), expected);
+    EXPECT_FALSE(IsLoaded(Vovudov));
+    EXPECT_EQ(LoadedWindowCount(), 0);
   }
 }
 
@@ -98,7 +92,7 @@ TEST_F(ProgramFlow, TheMainWindowIsGoneBeforeTheFirstBox) {
   sim::QueueKey(Key::Enter);
   RunProgram();
   const auto& snapshots = sim::WaitSnapshots();
-  ASSERT_GE(snapshots.size(), 2u);
+  ASSERT_EQ(snapshots.size(), 2u);
   EXPECT_FALSE(screen_text::Shows(snapshots[1], "CPU Type:"));
   EXPECT_FALSE(screen_text::Shows(snapshots[1], "ZOR System Diagnosis"));
 }
@@ -129,10 +123,11 @@ struct SummaryCase {
 
 TEST_F(ProgramFlow, TheClosingBoxesFollowTheFindings) {
   const SummaryCase cases[] = {
-      {"no findings, report written", BuildGoodMachine, {"main", "success", "report-note"}},
+      {"no findings, report written", machines::BuildGoodS3Machine,
+       {"main", "success", "report-note"}},
       {"only warnings",
        [] {
-         BuildGoodMachine();
+         machines::BuildGoodS3Machine();
          sim::InstallXmsDriver({.free_kb = 1024});
          sim::InstallReturningMouseRoutine();
          sim::InstallInt7fRoutine(0x1234);
@@ -151,25 +146,26 @@ TEST_F(ProgramFlow, TheClosingBoxesFollowTheFindings) {
        {"main", "cpu", "no-xms", "critical", "report-note"}},
       {"VESA without hi-colour modes",
        [] {
-         BuildGoodMachine();
+         machines::BuildGoodS3Machine();
          sim::InstallVesaBios({});
        },
        {"main", "no-hicolour", "critical", "report-note"}},
       {"no report",
        [] {
-         BuildGoodMachine();
+         machines::BuildGoodS3Machine();
          sim::SetReportDisk(sim::ReportDisk::CreationFails);
        },
        {"file-error", "main", "success"}},
   };
   for (const SummaryCase& c : cases) {
+    SCOPED_TRACE(c.name);
     ResetMachineAndProgram();
     c.build();
     QueueKeys(Key::Enter, static_cast<int>(c.boxes.size()));
     const RunOutcome outcome = RunProgram();
-    EXPECT_EQ(outcome.end, RunEnd::Ended) << c.name;
-    EXPECT_EQ(outcome.status, 0) << c.name;
-    EXPECT_EQ(ScreensWaitedOn(), c.boxes) << c.name;
+    EXPECT_EQ(outcome.end, RunEnd::Ended);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(ScreensWaitedOn(), c.boxes);
   }
 }
 
@@ -180,7 +176,7 @@ TEST_F(ProgramFlow, ClosingBoxesAreDrawnInTheStartColours) {
   sim::QueueKey(Key::Enter);
   RunProgram();
   const auto& snapshots = sim::WaitSnapshots();
-  ASSERT_GE(snapshots.size(), 2u);
+  ASSERT_EQ(snapshots.size(), 2u);
   const sim::Screen& box = snapshots[1];
   ASSERT_EQ(ScreenName(box), "cpu");
   // 65 by 10 cells, centred: columns 7 to 71, rows 7 to 16.
@@ -195,16 +191,12 @@ TEST_F(ProgramFlow, BothVesaBitsGiveOnlyTheNoVesaBox) {
   CriticalBits = kCriticalNoVesa | kCriticalNoHiColourMode;
   WarningBits = 0;
   QueueKeys(Key::Enter, 3);
-  try {
-    RunClosingSummary();
-  } catch (const sim::ScriptExhausted&) {
-    FAIL() << "the summary asked for more boxes than expected";
-  }
+  EXPECT_EQ(RunUntilIdle(RunClosingSummary).end, RunEnd::Returned);
   EXPECT_EQ(ScreensWaitedOn(), (Names{"no-vesa", "critical", "report-note"}));
 }
 
 TEST_F(ProgramFlow, TheAboutWindowOpensModallyAndClosesEachWay) {
-  BuildGoodMachine();
+  machines::BuildGoodS3Machine();
   sim::QueueCharacter('A', kAlt);   // About, by its access key in capitals; the focus moves there
   sim::QueueClick(2, 40);           // outside the About window: refused with a tone
   sim::QueueCharacter('x', kAlt);   // Exit cannot be pressed meanwhile

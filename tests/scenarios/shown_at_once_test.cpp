@@ -9,6 +9,7 @@
 
 #include "platform/sim/headless_console.h"
 #include "platform/sim/sim_pc.h"
+#include "tests/support/machines.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen_text.h"
 
@@ -33,19 +34,6 @@ struct Interrupt {
 };
 constexpr Interrupt kXmsDetect{0x2F, 0x4300}, kMouseQuery{0x33, 0x0024},
     kVmpVector{0x21, 0x357F}, kVesaInfo{0x10, 0x4F00};
-
-void BuildMachine() {
-  sim::InstallXmsDriver({.version = 0x0300, .revision = 0x0395, .free_kb = 40000});
-  sim::InstallMouseDriver(0x0820);
-  sim::InstallVmpDriver();
-  sim::VesaBios bios;
-  bios.version = 0x0102;
-  bios.oem_string = "S3 Incorporated. Trio64";
-  bios.mode_list = {0x110, 0x100, 0x111, 0x117, 0xFFFF};
-  bios.modes = {{0x100, 8, 640, 400}, {0x110, 15, 640, 480}, {0x111, 16, 640, 480},
-                {0x117, 16, 1024, 768}};
-  sim::InstallVesaBios(bios);
-}
 
 // The InterruptLog indexes of every interrupt with this number and AX, in order.
 std::vector<size_t> Issued(Interrupt wanted) {
@@ -75,7 +63,7 @@ class ShownAtOnce : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetMachineAndProgram();
-    BuildMachine();
+    machines::BuildGoodS3Machine();
     ASSERT_EQ(RunProgram().end, RunEnd::WaitingForInput);
   }
 };
@@ -99,27 +87,28 @@ TEST_F(ShownAtOnce, EachResultLabelShowsBeforeTheNextProbeRuns) {
       {"VesaVersion", kVesaVersion, "?.??", "1.2", kVesaInfo, {0x10, 0x4F01}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
     const std::vector<size_t> probe = Issued(c.probe), next = Issued(c.next_probe);
-    ASSERT_FALSE(probe.empty() || next.empty()) << c.label;
+    ASSERT_FALSE(probe.empty() || next.empty());
     // The CPU probe issues no interrupt: its label has its finding from the first on.
     if (c.probe.number != c.next_probe.number || c.probe.ax != c.next_probe.ax) {
-      EXPECT_EQ(Shown(ScreenAt(probe.front()), c.cells, c.before), c.before) << c.label;
+      EXPECT_EQ(Shown(ScreenAt(probe.front()), c.cells, c.before), c.before);
     }
-    EXPECT_EQ(Shown(ScreenAt(next.front()), c.cells, c.after), c.after) << c.label;
+    EXPECT_EQ(Shown(ScreenAt(next.front()), c.cells, c.after), c.after);
   }
 }
 
 TEST_F(ShownAtOnce, EachListedModeShowsBeforeTheNextModeIsAsked) {
   const std::vector<size_t> queries = Issued({0x10, 0x4F01});
-  ASSERT_EQ(queries.size(), 4u);  // 110h, 100h (8 bits: not listed), 111h, 117h
+  ASSERT_EQ(queries.size(), 4u);  // 100h (8 bits: not listed), 110h, 111h, 117h
   const std::string first = "Mode  110h 640 x 480 32,768 Colors, 15 Bit Per Pixel";
   const std::string second = "Mode  111h 640 x 480 65,535 Colors, 16 Bit Per Pixel";
   const std::string third = "Mode  117h1024 x 768 65,535 Colors, 16 Bit Per Pixel";
   const auto line = [](const sim::Screen& screen, int item, const std::string& text) {
     return screen_text::Row(screen, kFirstListLine + item, kListColumn, static_cast<int>(text.size()));
   };
-  EXPECT_EQ(line(ScreenAt(queries[0]), 0, first), std::string(first.size(), ' '));
-  EXPECT_EQ(line(ScreenAt(queries[1]), 0, first), first);
+  EXPECT_EQ(line(ScreenAt(queries[1]), 0, first), std::string(first.size(), ' '));
+  EXPECT_EQ(line(ScreenAt(queries[2]), 0, first), first);
   EXPECT_EQ(line(ScreenAt(queries[2]), 1, second), std::string(second.size(), ' '));
   EXPECT_EQ(line(ScreenAt(queries[3]), 1, second), second);
   // The last one has no probe after it: it is there when the program first waits.

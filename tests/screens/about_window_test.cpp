@@ -13,8 +13,8 @@ const screen_text::Region kAboutRegion{5, 9, 14, 61};
 class AboutWindowTest : public FormsTest {};
 
 TEST_F(AboutWindowTest, ShowsItsTextsAtTheirCells) {
-  EXPECT_EQ(RunUntilIdle([] { ShowWindow(AppAbout, Modality::Modal); }),
-            Outcome::WaitingForInput);
+  EXPECT_EQ(RunUntilIdle([] { ShowWindow(AppAbout, Modality::Modal); }).end,
+            RunEnd::WaitingForInput);
   EXPECT_EQ(screen_text::Text(Shown(), kAboutRegion),
             R"(╔                           About                           ╗
 ║ ┌───────────────────────┐                                 ║
@@ -43,15 +43,19 @@ TEST_F(AboutWindowTest, ShowsItsTextsAtTheirCells) {
 }
 
 TEST_F(AboutWindowTest, EnterEscAndAClickOnOkCloseIt) {
-  const std::function<void()> closings[] = {
-      [] { sim::QueueKey(Key::Enter); },
-      [] { sim::QueueKey(Key::Escape); },
-      [] { sim::QueueClick(15, 53); },
+  struct Closing {
+    const char* name;
+    void (*queue)();
+  } closings[] = {
+      {"Enter", [] { sim::QueueKey(Key::Enter); }},
+      {"Esc", [] { sim::QueueKey(Key::Escape); }},
+      {"a click on Ok", [] { sim::QueueClick(15, 53); }},
   };
-  for (const auto& closing : closings) {
+  for (const Closing& closing : closings) {
+    SCOPED_TRACE(closing.name);
     Fresh();
-    closing();
-    EXPECT_EQ(RunUntilIdle([] { ShowWindow(AppAbout, Modality::Modal); }), Outcome::Returned);
+    closing.queue();
+    EXPECT_EQ(RunUntilIdle([] { ShowWindow(AppAbout, Modality::Modal); }).end, RunEnd::Returned);
     EXPECT_FALSE(IsLoaded(AppAbout));
     EXPECT_FALSE(sim::ScreenTaken());
   }
@@ -62,8 +66,8 @@ TEST_F(AboutWindowTest, TabKeepsTheFocusOnOkAndShiftEnterDoesNotPressIt) {
   sim::QueueKey(Key::Tab, console::kShift);
   sim::QueueKey(Key::Enter, console::kShift);
   sim::QueueKey(Key::Escape, console::kCtrl);
-  EXPECT_EQ(RunUntilIdle([] { ShowWindow(AppAbout, Modality::Modal); }),
-            Outcome::WaitingForInput);
+  EXPECT_EQ(RunUntilIdle([] { ShowWindow(AppAbout, Modality::Modal); }).end,
+            RunEnd::WaitingForInput);
   EXPECT_TRUE(IsLoaded(AppAbout));
   EXPECT_EQ(FocusedControl(AppAbout), AppAboutControls::cmdBut);
 }
@@ -76,8 +80,8 @@ TEST_F(AboutWindowTest, ShownTwiceStartsFromItsDescriptionEachTime) {
   ASSERT_FALSE(IsLoaded(AppAbout));
   const sim::Screen first = sim::WaitSnapshots().front();
 
-  EXPECT_EQ(RunUntilIdle([] { ShowWindow(AppAbout, Modality::Modal); }),
-            Outcome::WaitingForInput);
+  EXPECT_EQ(RunUntilIdle([] { ShowWindow(AppAbout, Modality::Modal); }).end,
+            RunEnd::WaitingForInput);
   EXPECT_EQ(GetControlText(AppAbout, AppAboutControls::Label8), "Quillmoor Animation Co.");
   EXPECT_TRUE(screen_text::Shows(first, "Changed while shown"));
   EXPECT_FALSE(screen_text::Shows(Shown(), "Changed while shown"));
@@ -105,10 +109,10 @@ TEST_F(AboutWindowTest, WhileShownOnlyItTakesInputAndPressesOutsideBeep) {
   sim::QueueClick(0, 2);                     // its system-menu box: refused too
   sim::QueueCharacter('x', console::kAlt);   // its access key: the About window's keys
   sim::QueueKey(Key::Enter);
-  EXPECT_EQ(RunUntilIdle([] { ShowWindow(AppAbout, Modality::Modal); }), Outcome::Returned);
+  EXPECT_EQ(RunUntilIdle([] { ShowWindow(AppAbout, Modality::Modal); }).end, RunEnd::Returned);
   EXPECT_EQ(sim::BeepCount(), 2);
   EXPECT_EQ(UnderClicks, 0);
-  ASSERT_GE(sim::WaitSnapshots().size(), 1u);
+  ASSERT_EQ(sim::WaitSnapshots().size(), 6u);  // one wait per event, a click is two
   // While the About window was up, the window below was drawn inactive: single line,
   // its own colours, no system-menu box.
   const sim::Screen& during = sim::WaitSnapshots().front();

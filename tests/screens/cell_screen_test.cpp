@@ -31,13 +31,15 @@ TEST(CellScreen, WriteKeepsToTheClip) {
       {kWholeScreen, 3, -199, long_text, 0, "xEND."},     // longer than the screen, far left
   };
   for (const WriteCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "\"" << c.text.substr(0, 10) << "\" at " << c.row << ","
+                                      << c.column << ", clip at " << c.clip.row << "," << c.clip.column
+                                      << " size " << c.clip.height << "x" << c.clip.width);
     CellScreen screen;
     screen.SetClip(kWholeScreen);
     screen.Fill(kWholeScreen, '.', 0x07);
     screen.SetClip(c.clip);
     screen.Write(c.row, c.column, c.text, 0x1E);
-    EXPECT_EQ(RowText(screen, c.row, c.look_at, static_cast<int>(c.expected.size())), c.expected)
-        << "at column " << c.column << ": " << c.text.substr(0, 10);
+    EXPECT_EQ(RowText(screen, c.row, c.look_at, static_cast<int>(c.expected.size())), c.expected);
     EXPECT_EQ(screen.At(c.row, c.look_at + 1).attribute, c.expected[1] == '.' ? 0x07 : 0x1E);
   }
 }
@@ -89,6 +91,10 @@ TEST(CellScreen, BoxDrawsOnlyItsLinesWithinTheClip) {
        ".......|.d.....|.......|.......|.......|......."},
   };
   for (const BoxCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "box at " << c.box.row << "," << c.box.column << " size "
+                                      << c.box.height << "x" << c.box.width << ", clip at "
+                                      << c.clip.row << "," << c.clip.column << " size "
+                                      << c.clip.height << "x" << c.clip.width);
     CellScreen screen;
     screen.SetClip(kWholeScreen);
     screen.Fill(kWholeScreen, '.', 0x07);
@@ -96,9 +102,7 @@ TEST(CellScreen, BoxDrawsOnlyItsLinesWithinTheClip) {
     screen.Box(c.box, kLines, 0x1E);
     std::string picture;
     for (int row = 0; row < 6; ++row) picture += (row ? "|" : "") + RowText(screen, row, 0, 7);
-    EXPECT_EQ(picture, c.expected) << "box at " << c.box.row << "," << c.box.column << " size "
-                                   << c.box.height << "x" << c.box.width << ", clip at "
-                                   << c.clip.row << "," << c.clip.column;
+    EXPECT_EQ(picture, c.expected);
     EXPECT_EQ(screen.At(c.box.Bottom() - 1, c.box.Right() - 1).attribute,
               c.clip.Contains(c.box.Bottom() - 1, c.box.Right() - 1) ? 0x1E : 0x07);
   }

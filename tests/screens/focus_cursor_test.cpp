@@ -58,7 +58,7 @@ TEST_F(FocusCursorTest, FollowsTheListsCurrentItemAndStaysInsideIt) {
 TEST_F(FocusCursorTest, NoneWhileTheSystemMenuIsOpen) {
   sim::QueueCharacter(' ', console::kAlt);
   Run();
-  EXPECT_LT(sim::Cursor().row, 0);
+  EXPECT_EQ(sim::Cursor().row, -1);
   sim::QueueKey(Key::Escape);
   Run();
   EXPECT_EQ(sim::Cursor(), (sim::CursorCell{16, 3}));

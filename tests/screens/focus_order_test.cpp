@@ -58,10 +58,9 @@ TEST_F(FocusOrderTest, NextFocusableFollowsTabPositionsAndWrapsBothWays) {
       {3, 2, 4}, {6, 1, 5}, {8, 1, 5}, {10, 4, 1},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(forms_detail::NextFocusable(window, c.from, FocusDirection::Forward), c.forward)
-        << "forward from " << c.from;
-    EXPECT_EQ(forms_detail::NextFocusable(window, c.from, FocusDirection::Backward), c.backward)
-        << "backward from " << c.from;
+    SCOPED_TRACE(::testing::Message() << "from control " << c.from);
+    EXPECT_EQ(forms_detail::NextFocusable(window, c.from, FocusDirection::Forward), c.forward);
+    EXPECT_EQ(forms_detail::NextFocusable(window, c.from, FocusDirection::Backward), c.backward);
   }
   EXPECT_EQ(forms_detail::FirstFocusable(window), 2);
 }

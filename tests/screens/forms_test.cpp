@@ -155,14 +155,14 @@ TEST_F(FacilityTest, AccessKeyFollowsAChangedCaption) {
   ShowWindow(TestWindow, Modality::Modeless);
   SetControlText(TestWindow, 3, "&Run");
   sim::QueueCharacter('g', console::kAlt);
-  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }), Outcome::WaitingForInput);
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }).end, RunEnd::WaitingForInput);
   EXPECT_EQ(Events, std::vector<std::string>{"load"});
   sim::QueueCharacter('r', console::kAlt);
-  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }), Outcome::WaitingForInput);
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }).end, RunEnd::WaitingForInput);
   EXPECT_EQ(Events, (std::vector<std::string>{"load", "click"}));
   SetControlText(TestWindow, 3, "&Go");
   sim::QueueCharacter('g', console::kAlt);
-  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }), Outcome::WaitingForInput);
+  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }).end, RunEnd::WaitingForInput);
   EXPECT_EQ(Events, (std::vector<std::string>{"load", "click", "click"}));
 }
 
@@ -181,9 +181,9 @@ TEST_F(FacilityTest, ListItemsStayInOrderAndStopAtTheCapacity) {
 
 TEST_F(FacilityTest, StartupWindowEndsTheProgramOnceNoWindowIsLoaded) {
   sim::QueueKey(console::Key::F4, console::kAlt);
-  int status = -1;
-  EXPECT_EQ(RunUntilIdle([] { RunStartupWindow(TestWindow); }, &status), Outcome::Ended);
-  EXPECT_EQ(status, 0);
+  const RunOutcome outcome = RunUntilIdle([] { RunStartupWindow(TestWindow); });
+  EXPECT_EQ(outcome.end, RunEnd::Ended);
+  EXPECT_EQ(outcome.status, 0);
   EXPECT_TRUE(sim::IsOpen());
   EXPECT_EQ(Events, (std::vector<std::string>{"load", "unload cancel=0"}));
 }
@@ -227,6 +227,7 @@ TEST_F(FacilityTest, MessageBoxShowsItsTextBrokenByTheMessageBoxRule) {
       std::string(400, 'x'),
   };
   for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 40));
     Fresh();
     sim::QueueKey(console::Key::Enter);
     ShowMessageBox(text, MessageBoxStyle::OkOnly, "Title");
@@ -235,36 +236,43 @@ TEST_F(FacilityTest, MessageBoxShowsItsTextBrokenByTheMessageBoxRule) {
     const std::string_view kept = std::string_view(text).substr(0, capacity::kMessageText);
     const CellRect area = LayOutMessageBox(kept, "Title").text_area;
     const WrappedText lines = WrapText(kept, area.width);
-    ASSERT_EQ(lines.line_count, area.height) << text;
+    ASSERT_EQ(lines.line_count, area.height);
     for (int i = 0; i < lines.line_count; ++i) {
       std::string expected(lines.lines[static_cast<size_t>(i)]);
       expected.resize(static_cast<size_t>(area.width), ' ');
       EXPECT_EQ(screen_text::Row(shown, area.row + i, area.column, area.width), expected)
-          << text << " line " << i;
+          << "line " << i;
     }
   }
 }
 
 TEST_F(FacilityTest, MessageBoxClosesByEveryMeansAsOk) {
   using console::Key;
-  const std::vector<std::function<void()>> closings = {
-      [] { sim::QueueKey(Key::Enter); },
-      [] { sim::QueueKey(Key::Escape); },
-      [] { sim::QueueCharacter(' '); },
-      [] { sim::QueueKey(Key::F4, console::kAlt); },
-      [] {
-        sim::QueueCharacter(' ', console::kAlt);
-        sim::QueueKey(Key::Enter);  // Close is the menu's one enabled command
-      },
-      [] { sim::QueueClick(12, 40); },  // on "OK" of a one-line box: press, release
+  // The box is waited on once, and once more where closing takes two events.
+  struct Closing {
+    const char* name;
+    void (*queue)();
+    size_t waits;
+  } closings[] = {
+      {"Enter", [] { sim::QueueKey(Key::Enter); }, 1},
+      {"Esc", [] { sim::QueueKey(Key::Escape); }, 1},
+      {"space on the focused OK", [] { sim::QueueCharacter(' '); }, 1},
+      {"Alt+F4", [] { sim::QueueKey(Key::F4, console::kAlt); }, 1},
+      {"system menu, then Enter on Close, its one enabled command",
+       [] {
+         sim::QueueCharacter(' ', console::kAlt);
+         sim::QueueKey(Key::Enter);
+       },
+       2},
+      {"a click on OK of a one-line box: press, release", [] { sim::QueueClick(12, 40); }, 2},
   };
-  for (size_t i = 0; i < closings.size(); ++i) {
+  for (const Closing& closing : closings) {
+    SCOPED_TRACE(closing.name);
     Fresh();
-    closings[i]();
-    EXPECT_EQ(RunUntilIdle([] { ShowMessageBox("Hello", MessageBoxStyle::OkOnly, "T"); }),
-              Outcome::Returned)
-        << "closing " << i;
-    EXPECT_EQ(sim::WaitSnapshots().size(), i >= 4 ? 2u : 1u) << "closing " << i;
+    closing.queue();
+    EXPECT_EQ(RunUntilIdle([] { ShowMessageBox("Hello", MessageBoxStyle::OkOnly, "T"); }).end,
+              RunEnd::Returned);
+    EXPECT_EQ(sim::WaitSnapshots().size(), closing.waits);
   }
 }
 

@@ -69,7 +69,8 @@ TEST(LabelLayout, LaysOutTextsAsTheWindowsShowThem) {
       {"ab\tcd", 3, 2, LabelAlignment::Left, {"ab ", "cd "}},
   };
   for (const LayoutCase& c : cases) {
-    EXPECT_EQ(Render(c), c.rows) << "text \"" << c.text << "\" in " << c.width << "x" << c.height;
+    SCOPED_TRACE(::testing::Message() << "text \"" << c.text << "\" in " << c.width << "x" << c.height);
+    EXPECT_EQ(Render(c), c.rows);
   }
 }
 
@@ -82,20 +83,20 @@ TEST(LabelLayout, PlainTextsLayOutAsThroughTheGeneralRules) {
     for (int width = 1; width <= 12; ++width) {
       for (int height = 0; height <= 4; ++height) {
         for (LabelAlignment alignment : {LabelAlignment::Left, LabelAlignment::Centred}) {
+          SCOPED_TRACE(::testing::Message() << "\"" << text << "\" in " << width << "x" << height
+                                            << (alignment == LabelAlignment::Left ? ", left" : ", centred"));
           const std::string marked = std::string(text) + "&";
           ASSERT_TRUE(IsPlainText(text));
           ASSERT_FALSE(IsPlainText(marked));
           const LabelLayout plain = LayOutLabel(text, width, height, alignment);
           const LabelLayout general = LayOutLabel(marked, width, height, alignment);
-          const std::string where = "\"" + std::string(text) + "\" in " + std::to_string(width) +
-                                    "x" + std::to_string(height);
-          ASSERT_EQ(plain.line_count, general.line_count) << where;
+          ASSERT_EQ(plain.line_count, general.line_count);
           for (int i = 0; i < plain.line_count; ++i) {
             const LabelLine& a = plain.lines[static_cast<size_t>(i)];
             const LabelLine& b = general.lines[static_cast<size_t>(i)];
-            EXPECT_EQ(a.Text(), b.Text()) << where << " line " << i;
-            EXPECT_EQ(a.column, b.column) << where << " line " << i;
-            EXPECT_EQ(a.access_key_at, kNoAccessKey) << where << " line " << i;
+            EXPECT_EQ(a.Text(), b.Text()) << "line " << i;
+            EXPECT_EQ(a.column, b.column) << "line " << i;
+            EXPECT_EQ(a.access_key_at, kNoAccessKey) << "line " << i;
           }
         }
       }
@@ -111,10 +112,11 @@ TEST(LabelLayout, FindsTheCharactersThatMakeATextNotPlain) {
   ASSERT_TRUE(IsPlainText(plain));
   for (const char special : {'&', '\r', '\n', '\t', '\0', '\x01'}) {
     for (size_t at = 0; at < plain.size(); ++at) {
+      SCOPED_TRACE(::testing::Message() << "character " << int{special} << " at " << at);
       std::string text = plain;
       text[at] = special;
-      EXPECT_FALSE(IsPlainText(text)) << "character " << int{special} << " at " << at;
-      EXPECT_FALSE(IsPlainText(std::string_view(text).substr(at))) << int{special} << " first";
+      EXPECT_FALSE(IsPlainText(text));
+      EXPECT_FALSE(IsPlainText(std::string_view(text).substr(at))) << "as the first character";
     }
   }
   EXPECT_TRUE(IsPlainText(""));
@@ -139,9 +141,10 @@ TEST(LabelLayout, AboutSentenceBreaksIntoFourLinesAndLeavesTheFifthRowBlank) {
   const char* expected[] = {"Use this utility to determine", "the compatibility of the ZOR",
                             "animation builder and player", "software on your computer."};
   for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(::testing::Message() << "line " << i);
     std::string line(layout.lines[static_cast<size_t>(i)].Text());
     line.erase(line.find_last_not_of(' ') + 1);
-    EXPECT_EQ(line, expected[i]) << "line " << i;
+    EXPECT_EQ(line, expected[i]);
     EXPECT_LE(layout.lines[static_cast<size_t>(i)].length, 29);
   }
 }

@@ -49,7 +49,11 @@ TEST_F(MainWindowKeysTest, FocusStartsOnTheListAndTabWrapsBothWays) {
       // The list keeps the arrow keys for its items.
       {{{console::EventKind::Key, Key::Down, 0, 0, 0, 0}}, List1},
   };
-  for (const auto& [events, focus] : cases) {
+  for (size_t step = 0; step < cases.size(); ++step) {
+    const auto& [events, focus] = cases[step];
+    SCOPED_TRACE(::testing::Message() << "step " << step << ": key " << std::hex
+                                      << int(events.front().key) << "h, modifiers "
+                                      << int(events.front().modifiers));
     for (const auto& event : events) sim::QueueEvent(event);
     Run();
     EXPECT_EQ(FocusedControl(Main), focus);
@@ -117,23 +121,25 @@ TEST_F(MainWindowKeysTest, TheListScrollsByKeysWheelAndScrollBar) {
   EXPECT_EQ(screen_text::Glyph(screen_text::CharacterAt(Shown(), 22, 78)), "↓");
 
   struct Step {
-    std::function<void()> queue;
+    const char* name;
+    void (*queue)();
     int top;
   };
-  const std::vector<Step> steps = {
-      {[] { for (int i = 0; i < 7; ++i) sim::QueueKey(Key::Down); }, 1},
-      {[] { sim::QueueKey(Key::End); }, 5},
-      {[] { sim::QueueKey(Key::Home); }, 0},
-      {[] { sim::QueueKey(Key::PageDown); }, 1},
-      {[] { sim::QueueWheel(18, 30, console::EventKind::WheelDown); }, 2},
-      {[] { sim::QueueWheel(18, 30, console::EventKind::WheelUp); }, 1},
-      {[] { sim::QueueClick(22, 78); }, 2},  // the down arrow
-      {[] { sim::QueueClick(16, 78); }, 1},  // the up arrow
+  const Step steps[] = {
+      {"Down seven times", [] { for (int i = 0; i < 7; ++i) sim::QueueKey(Key::Down); }, 1},
+      {"End", [] { sim::QueueKey(Key::End); }, 5},
+      {"Home", [] { sim::QueueKey(Key::Home); }, 0},
+      {"PageDown", [] { sim::QueueKey(Key::PageDown); }, 1},
+      {"the wheel down", [] { sim::QueueWheel(18, 30, console::EventKind::WheelDown); }, 2},
+      {"the wheel up", [] { sim::QueueWheel(18, 30, console::EventKind::WheelUp); }, 1},
+      {"a click on the down arrow", [] { sim::QueueClick(22, 78); }, 2},
+      {"a click on the up arrow", [] { sim::QueueClick(16, 78); }, 1},
   };
-  for (size_t i = 0; i < steps.size(); ++i) {
-    steps[i].queue();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.queue();
     Run();
-    EXPECT_EQ(ListTopItem(Main, List1), steps[i].top) << "step " << i;
+    EXPECT_EQ(ListTopItem(Main, List1), step.top);
   }
   EXPECT_EQ(screen_text::Row(Shown(), 16, 3, 6), "mode 1");
 }

@@ -38,12 +38,13 @@ TEST(MessageBoxLayout, SizesAndBreaksTheProgramsTexts) {
       {std::string(80, 'x'), "", 80, 9, {std::string(76, 'x'), "xxxx"}},
   };
   for (const BoxCase& c : cases) {
+    SCOPED_TRACE("text \"" + c.text + "\", title \"" + c.title + "\"");
     const MessageBoxGeometry g = LayOutMessageBox(c.text, c.title);
-    EXPECT_EQ(g.box.width, c.box_width) << c.text;
-    EXPECT_EQ(g.box.height, c.box_height) << c.text;
+    EXPECT_EQ(g.box.width, c.box_width);
+    EXPECT_EQ(g.box.height, c.box_height);
     std::vector<std::string> lines;
     for (int i = 0; i < g.line_count; ++i) lines.emplace_back(g.lines[static_cast<size_t>(i)]);
-    EXPECT_EQ(lines, c.lines) << c.text;
+    EXPECT_EQ(lines, c.lines);
   }
 }
 

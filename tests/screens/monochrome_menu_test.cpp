@@ -50,9 +50,10 @@ TEST_P(MonochromeMenuTest, DisabledEntriesDifferFromCloseAndEveryCellShows) {
   const std::set<uint8_t> close = RowAttributes(close_row, 0);
   for (int entry = 0; entry < kCloseEntry; ++entry) {
     if (kMenuEntries[static_cast<size_t>(entry)].caption.empty()) continue;
+    SCOPED_TRACE(std::string(kMenuEntries[static_cast<size_t>(entry)].caption));
     const std::set<uint8_t> disabled = RowAttributes(top + 1 + entry, 0);
-    EXPECT_EQ(disabled.size(), 1u) << "entry " << entry;
-    EXPECT_EQ(close.count(*disabled.begin()), 0u) << "entry " << entry << " looks like Close";
+    EXPECT_EQ(disabled.size(), 1u);
+    EXPECT_EQ(close.count(*disabled.begin()), 0u) << "looks like Close";
   }
   for (int row = top; row < top + kMenuHeight; ++row) {
     for (int column = 0; column < kMenuWidth; ++column) {

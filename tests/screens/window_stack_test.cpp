@@ -86,7 +86,7 @@ TEST_F(WindowStackTest, AMinimisedWindowsControlsTakeNeitherCursorNorKeys) {
   ShowWindow(Back, Modality::Modeless);
   forms_detail::WindowInstance& back = *forms_detail::FindInstance(Back);
   SetWindowState(Back, WindowState::Minimised);
-  EXPECT_LT(forms_detail::FocusCursorCell().row, 0);
+  EXPECT_EQ(forms_detail::FocusCursorCell().row, -1);
   for (const console::InputEvent& key :
        {console::InputEvent{console::EventKind::Key, console::Key::Enter, 0, 0, 0, 0},
         console::InputEvent{console::EventKind::Key, console::CharacterKey(' '), 0, 0, 0, 0},

@@ -24,14 +24,7 @@ void ResetMachineAndProgram() {
 }
 
 RunOutcome RunProgram() {
-  try {
-    RunStartupWindow(Vovudov);
-  } catch (const sim::ScriptExhausted&) {
-    return {RunEnd::WaitingForInput, 0};
-  } catch (const sim::ProcessEnded& ended) {
-    return {RunEnd::Ended, ended.status};
-  }
-  return {RunEnd::Ended, -1};  // RunStartupWindow never returns
+  return RunUntilIdle([] { RunStartupWindow(Vovudov); });
 }
 
 std::string MainWindowText(int control) {

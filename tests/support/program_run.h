@@ -1,7 +1,10 @@
 #pragma once
 // Runs the whole program on the simulated PC with the headless screen, from a fresh
 // program start, until it waits for input that the script no longer has or ends.
+#include <initializer_list>
 #include <string>
+
+#include "tests/support/run_until_idle.h"
 
 namespace scenario {
 
@@ -10,14 +13,8 @@ namespace scenario {
 // and the painting oracle watching the screen.
 void ResetMachineAndProgram();
 
-enum class RunEnd { WaitingForInput, Ended };
-
-struct RunOutcome {
-  RunEnd end;
-  int status;  // the exit status when the program ended
-};
-
-// The program's start, RunStartupWindow(Vovudov), with the script queued so far.
+// The program's start, RunStartupWindow(Vovudov), with the script queued so far. It never
+// returns by itself: RunEnd::Returned is a fault.
 RunOutcome RunProgram();
 
 // The text of a control of the main window as the program left it (the window must still
