@@ -2,6 +2,7 @@
 // A loaded window: the instance made from its description, its controls' texts and
 // flags, its list boxes' items, and where it and its controls stand on the screen.
 // Shared by the facility's own files only; the program goes through forms.h.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -102,7 +103,7 @@ struct CaptionLine {
   int width;
 };
 [[gnu::always_inline]] constexpr int CaptionStart(int column, int width, int length) {
-  return column + (width > length ? (width - length) / 2 : 0);
+  return column + std::max(0, (width - length) / 2);
 }
 // A push button's caption line: its middle line, across its inside. Painting centres the
 // caption on it, and the text cursor shows a focused button at the caption's first cell.
