@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/real_mode.h"
-#include "platform/sim/headless_console.h"
+#include "platform/sim/console.h"
 
 namespace sim {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/sim/headless_console.h"
+#include "platform/sim/console.h"
 #include "screens/forms/forms.h"
 #include "screens/forms/types/appearance.h"
 #include "tests/support/paint_oracle.h"

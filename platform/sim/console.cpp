@@ -1,4 +1,4 @@
-#include "platform/sim/headless_console.h"
+#include "platform/sim/console.h"
 
 #include <algorithm>
 #include <deque>
