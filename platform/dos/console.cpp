@@ -38,7 +38,6 @@ constexpr uint8_t kDosIdle = 0x28;
 
 constexpr uint16_t kColourTextSegment = 0xB800;
 constexpr uint16_t kMonoTextSegment = 0xB000;
-constexpr int kCells = kColumns * kRows;
 
 struct ScreenAsFound {
   uint16_t cursor_shape;
@@ -191,12 +190,12 @@ void WriteCells(Cell* at, const char* text, int count, uint8_t attribute) {
 // The facility shows a screen only while it has taken it, after a change, so the mouse's
 // cursor is hidden first and shown again after. Runs of changed cells are found in text
 // memory itself, within the rows that can have changed, and written in one move each.
-void ShowScreen(const Cell* cells, int first_row, int end_row) {
+void ShowScreen(std::span<const Cell, kCells> cells, int first_row, int end_row) {
   const int first = (first_row < 0 ? 0 : first_row) * kColumns;
   const int end = (end_row > kRows ? kRows : end_row) * kColumns;
   if (first >= end) return;
   dos::HideMouseCursor();
-  ShowCells(cells, first, end);
+  ShowCells(cells.data(), first, end);
   if (screen_taken) dos::ShowMouseCursor();
 }
 

@@ -37,7 +37,6 @@ using terminal_input::CharacterSet;
 using terminal_input::Item;
 using terminal_input::ItemKind;
 
-constexpr int kCells = kColumns * kRows;
 // Long enough for the rest of a sequence sent in one write, short enough that Esc on its
 // own is felt at once.
 constexpr int kEscapeDelayMs = 25;
@@ -494,10 +493,10 @@ void WriteCells(Cell* at, const char* text, int count, uint8_t attribute) {
   for (int i = 0; i < count; ++i) at[i] = {static_cast<uint8_t>(text[i]), attribute};
 }
 
-void ShowScreen(const Cell* cells, int first_row, int end_row) {
+void ShowScreen(std::span<const Cell, kCells> cells, int first_row, int end_row) {
   const int first = std::clamp(first_row, 0, kRows) * kColumns;
   const int end = std::clamp(end_row, 0, kRows) * kColumns;
-  if (first < end) std::copy(cells + first, cells + end, wanted.begin() + first);
+  if (first < end) std::copy(cells.begin() + first, cells.begin() + end, wanted.begin() + first);
   screen_given = true;
   if (screen_active && placement.fits) UpdateCells();
 }

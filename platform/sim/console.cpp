@@ -140,9 +140,9 @@ void WriteCells(Cell* at, const char* text, int count, uint8_t attribute) {
 
 // Like a device, it takes only the rows it is told can have changed: a painting that
 // changed cells outside them leaves the shown screen wrong, for the tests to see.
-void ShowScreen(const Cell* cells, int first_row, int end_row) {
+void ShowScreen(std::span<const Cell, kCells> cells, int first_row, int end_row) {
   sim::ConsoleState& state = sim::State();
-  if (state.shows == 0) std::copy(cells, cells + state.first_shown.size(), state.first_shown.begin());
+  if (state.shows == 0) std::copy(cells.begin(), cells.end(), state.first_shown.begin());
   ++state.shows;
   const auto row_start = [](int row) { return static_cast<std::size_t>(std::clamp(row, 0, kRows) * kColumns); };
   for (std::size_t i = row_start(first_row); i < row_start(end_row); ++i) {
