@@ -54,6 +54,8 @@ constexpr Key CharacterKey(unsigned char character) { return static_cast<Key>(ch
 constexpr bool IsCharacterKey(Key key) {
   return static_cast<uint16_t>(key) >= 1 && static_cast<uint16_t>(key) <= 255;
 }
+// F1 to F12 by number (1 to 12).
+constexpr Key FunctionKey(int number) { return static_cast<Key>(static_cast<int>(Key::F1) + number - 1); }
 
 // Modifier bits held with a key.
 enum Modifier : uint8_t {
@@ -80,6 +82,9 @@ struct InputEvent {
   uint8_t column;
   uint8_t button;
 };
+
+// `key` pressed with `modifiers`, as a platform's input reports it.
+constexpr InputEvent KeyEvent(Key key, uint8_t modifiers = 0) { return {EventKind::Key, key, modifiers, 0, 0, 0}; }
 
 // Called once before anything else: the platform readies its screen and input, or
 // ends the process with a clear message where it cannot (no terminal).

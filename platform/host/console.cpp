@@ -40,7 +40,10 @@ using terminal_input::ItemKind;
 // Long enough for the rest of a sequence sent in one write, short enough that Esc on its
 // own is felt at once.
 constexpr int kEscapeDelayMs = 25;
+// The statuses of the two ends that are no choice of the user's: the terminal went away,
+// or the program could not start on this one.
 constexpr int kGoneStatus = 1;
+constexpr int kRefusedStatus = 2;
 // An event's row and column are bytes; a cell past this one lies outside the screen.
 constexpr int kLargestEventCell = 255;
 // More of an unknown TERM than this is not worth a line on standard error.
@@ -287,7 +290,7 @@ void LeaveScreen() {
 
 [[noreturn]] void RefuseToStart(const char* message) {
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, std::strlen(message));
-  std::_Exit(2);
+  std::_Exit(kRefusedStatus);
 }
 
 // The value is shown as it stands, but only printable ASCII of it, so that a TERM holding

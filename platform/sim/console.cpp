@@ -48,7 +48,7 @@ console::InputEvent At(console::EventKind kind, int row, int column, uint8_t but
 void QueueEvent(const console::InputEvent& event) { State().script.push_back(event); }
 
 void QueueKey(console::Key key, uint8_t modifiers) {
-  QueueEvent({console::EventKind::Key, key, modifiers, 0, 0, 0});
+  QueueEvent(console::KeyEvent(key, modifiers));
 }
 
 void QueueCharacter(char character, uint8_t modifiers) {
