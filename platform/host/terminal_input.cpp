@@ -11,8 +11,8 @@
 namespace terminal_input {
 
 using console::EventKind;
-using console::InputEvent;
 using console::FunctionKey;
+using console::InputEvent;
 using console::Key;
 using console::KeyEvent;
 
