@@ -10,7 +10,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "platform/console.h"
-#include "platform/sim/headless_console.h"
+#include "platform/sim/console.h"
 #include "screens/forms/forms.h"
 #include "screens/forms/private/event_loop.h"
 #include "screens/forms/private/focus.h"

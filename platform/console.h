@@ -3,11 +3,13 @@
 // driven by the events a platform delivers. The terminal, the DOS text screen and the
 // headless test screen each implement this.
 #include <cstdint>
+#include <span>
 
 namespace console {
 
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
+constexpr int kCells = kColumns * kRows;
 
 // One character cell: an IBM code page 437 character and an attribute byte
 // (background * 16 + foreground).
@@ -52,6 +54,8 @@ constexpr Key CharacterKey(unsigned char character) { return static_cast<Key>(ch
 constexpr bool IsCharacterKey(Key key) {
   return static_cast<uint16_t>(key) >= 1 && static_cast<uint16_t>(key) <= 255;
 }
+// F1 to F12 by number (1 to 12).
+constexpr Key FunctionKey(int number) { return static_cast<Key>(static_cast<int>(Key::F1) + number - 1); }
 
 // Modifier bits held with a key.
 enum Modifier : uint8_t {
@@ -79,12 +83,17 @@ struct InputEvent {
   uint8_t button;
 };
 
+// `key` pressed with `modifiers`, as a platform's input reports it.
+constexpr InputEvent KeyEvent(Key key, uint8_t modifiers = 0) { return {EventKind::Key, key, modifiers, 0, 0, 0}; }
+
 // Called once before anything else: the platform readies its screen and input, or
 // ends the process with a clear message where it cannot (no terminal).
 void Open();
 
 // The facility takes the screen over (a window or message box becomes visible) or
-// gives it back to plain text output (no window is visible any more).
+// gives it back to plain text output (no window is visible any more). A platform whose
+// screen has no plain text output besides the facility's (the terminal, the tests'
+// screen) has nothing to hand over and keeps what was shown last.
 void TakeScreen();
 void ReleaseScreen();
 
@@ -97,24 +106,32 @@ void FillCells(Cell* at, int count, Cell cell);
 void WriteCells(Cell* at, const char* text, int count, uint8_t attribute);
 
 // Shows the 80x25 cells, row after row. Only the rows from `first_row` up to (not
-// including) `end_row` can differ from what the last call showed, and only cells that
-// changed need to reach the device; the rows outside them are left as they are.
-void ShowScreen(const Cell* cells, int first_row, int end_row);
+// including) `end_row`, each first limited to 0 to kRows, can differ from what the last
+// call showed, and only cells that changed need to reach the device; the rows outside
+// them are left as they are. A device that cannot show the screen yet (a terminal too
+// small for it) keeps the cells and shows them as soon as it can.
+void ShowScreen(std::span<const Cell, kCells> cells, int first_row, int end_row);
 
-// Where the text cursor rests while the program waits for input: on the screen cell
-// (row, column) of the control that has the keyboard focus, so that the focus shows even
-// where nothing else on the screen marks it. Called after the cells are shown and before
-// each wait; cells shown later may hide the cursor until the next call. A negative row:
-// no control has the focus, and the cursor is hidden where the device can hide it.
+// The screen cell (row, column) of the control that has the keyboard focus, or a negative
+// row when none has it. Called after the cells are shown and before each wait. While the
+// facility has the screen and waits for input, a device with a text cursor shows it on
+// that cell, so that the focus shows even where nothing else on the screen marks it, and
+// for a negative row (or a cell it does not show) hides it, or parks it out of the way
+// where it cannot be hidden; cells shown later may hide it until the next call. While the
+// screen is given back to plain text output, the cursor is that output's, and the call
+// leaves it alone. The tests' screen has no cursor: it keeps the cell for the tests to read.
 void PlaceCursor(int row, int column);
 
-// Blocks until the next event. A platform whose input has gone away ends the process.
+// Blocks until the next event. Where the input has gone away (a terminal that hung up, a
+// test's script used up) it does not return: the terminal ends the process, the tests'
+// screen unwinds back to the test.
 InputEvent WaitEvent();
 
 // A short tone: a refused mouse press.
 void Beep();
 
-// Ends the process with `status`, leaving the screen and terminal as they were found.
+// Ends the process with `status` (0 to 255), leaving the screen and terminal as they were
+// found. Never returns: in the tests it unwinds back to the test with the status.
 [[noreturn]] void EndProcess(int status);
 
 }  // namespace console

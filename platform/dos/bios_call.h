@@ -5,8 +5,8 @@
 
 namespace dos {
 
-constexpr uint16_t kInterruptsOn = 0x0200;
-constexpr uint16_t kZeroFlag = 0x0040;
+// DOS's own services.
+constexpr uint8_t kDos = 0x21;
 
 // What such a function takes and gives back: AX to DX, and the flags it returns.
 struct CallRegisters {

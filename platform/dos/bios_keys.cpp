@@ -7,6 +7,7 @@ namespace dos {
 namespace {
 
 using console::Key;
+using console::KeyEvent;
 
 // Packed: four bytes an entry rather than six, and nearly a hundred entries.
 struct [[gnu::packed]] ScanKey {
@@ -78,14 +79,6 @@ uint8_t HeldModifiers(uint8_t shift_flags) {
   return modifiers;
 }
 
-console::InputEvent KeyEvent(Key key, uint8_t modifiers) {
-  console::InputEvent event{};
-  event.kind = console::EventKind::Key;
-  event.key = key;
-  event.modifiers = modifiers;
-  return event;
-}
-
 }  // namespace
 
 console::InputEvent KeystrokeEvent(uint16_t keystroke, uint8_t shift_flags) {
@@ -119,8 +112,7 @@ console::InputEvent KeystrokeEvent(uint16_t keystroke, uint8_t shift_flags) {
   if (character == 0xE0 && scan == 0x35) return KeyEvent(Char('/'), held & (kCtrl | kAlt));
   for (const FunctionRun& run : kFunctionRuns) {
     if (scan >= run.first_scan && scan < run.first_scan + 10) {
-      return KeyEvent(static_cast<Key>(static_cast<uint16_t>(Key::F1) + (scan - run.first_scan)),
-                      run.modifiers | held);
+      return KeyEvent(console::FunctionKey(1 + scan - run.first_scan), run.modifiers | held);
     }
   }
   for (const ScanKey& entry : kExtendedKeys) {

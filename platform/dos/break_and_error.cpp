@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "platform/dos/bios_call.h"
+#include "platform/flags_register.h"
 #include "platform/real_mode.h"
 
 extern "C" {
@@ -33,7 +34,6 @@ void DosClearBiosBreakFlag();
 namespace dos {
 namespace {
 
-constexpr uint8_t kDos = 0x21;
 constexpr uint16_t kGetVector = 0x3500;    // AL = number; ES:BX = vector
 constexpr uint16_t kSetVector = 0x2500;    // AL = number, DS:DX = vector
 constexpr uint16_t kGetBreakCheck = 0x3300;  // DL = 1 when every call checks for a break
@@ -64,7 +64,7 @@ CallRegisters Dos(uint16_t ax, uint16_t dx = 0) { return Call(kDos, ax, 0, 0, dx
 real_mode::FarAddress GetVector(uint8_t number) {
   real_mode::Registers regs{};  // the vector comes back in ES:BX
   regs.ax = static_cast<uint16_t>(kGetVector | number);
-  regs.flags = kInterruptsOn;
+  regs.flags = flags::kInterruptEnable;
   real_mode::Interrupt(kDos, regs);
   return {regs.es, regs.bx};
 }

@@ -1,11 +1,10 @@
 // The program's own int 1Bh, int 23h and int 24h service routines, installed for the
 // whole run by break_and_error.cpp. They run in the middle of the BIOS's keyboard
 // interrupt or of a DOS call, so they change no register but AL and call no one else.
+#include "platform/dos/bios_data_area.h"
+
         .code16
         .text
-
-        .set    BIOS_DATA, 0x40
-        .set    BIOS_BREAK_FLAG, 0x71   // bit 7: Ctrl+Break was pressed
 
 // int 1Bh, Ctrl+Break seen by the BIOS: the flag it set is taken back, so neither DOS
 // nor a later program finds the break; nothing else is kept (the console drops the
@@ -47,7 +46,7 @@ DosClearBiosBreakFlag:
 // Clears the BIOS's Ctrl+Break bit; changes the flags only.
 .Lclear_break_flag:
         push    %ds
-        push    $BIOS_DATA
+        push    $BIOS_DATA_SEGMENT
         pop     %ds
         andb    $0x7f, BIOS_BREAK_FLAG
         pop     %ds

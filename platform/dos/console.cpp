@@ -8,6 +8,7 @@
 #include "platform/console.h"
 
 #include "platform/dos/bios_call.h"
+#include "platform/dos/bios_data_area.h"
 #include "platform/dos/bios_keys.h"
 #include "platform/dos/break_and_error.h"
 #include "platform/dos/dos_segment.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr uint16_t kSetBlink = 0x1003;  // BL = 0 bright backgrounds, 1 blinking
 
-constexpr uint8_t kDos = 0x21;
 constexpr uint16_t kTerminate = 0x4C00;          // AL = exit status
 // Idle calls while nothing is waiting: function 1680h of the multiplex interrupt gives
 // the rest of the time slice back to Windows, OS/2 or a virtual machine's DOS box (AL = 0
@@ -38,7 +38,6 @@ constexpr uint8_t kDosIdle = 0x28;
 
 constexpr uint16_t kColourTextSegment = 0xB800;
 constexpr uint16_t kMonoTextSegment = 0xB000;
-constexpr int kCells = kColumns * kRows;
 
 struct ScreenAsFound {
   uint16_t cursor_shape;
@@ -56,8 +55,7 @@ bool screen_taken = false;
 bool given_back = false;
 uint16_t given_back_at = 0;
 
-// The low word of the BIOS's count of timer ticks (0040h:006Ch), 18.2 a second.
-uint16_t TimerTicks() { return dos::ReadFarWord(dos::kBiosDataSegment, 0x006C); }
+uint16_t TimerTicks() { return dos::ReadFarWord(dos::kBiosDataSegment, dos::kTimerTicks); }
 
 using dos::Call;
 using dos::kGetCursor;
@@ -79,17 +77,18 @@ void BlinkOn() { dos::VideoOnly(kSetBlink, 0x0001); }
 void HaltUntilInterrupt() {
   asm volatile(
       "cli\n\t"
-      "movw $0x40, %%ax\n\t"
+      "movw %[segment], %%ax\n\t"
       "movw %%ax, %%fs\n\t"
-      "movw %%fs:0x1a, %%ax\n\t"
-      "cmpw %%fs:0x1c, %%ax\n\t"
+      "movw %%fs:%c[head], %%ax\n\t"
+      "cmpw %%fs:%c[tail], %%ax\n\t"
       "jne 1f\n\t"
       "sti\n\t"
       "hlt\n"
       "1:\n\t"
       "sti"
       :
-      :
+      : [segment] "i"(dos::kBiosDataSegment), [head] "i"(dos::kKeyboardBufferHead),
+        [tail] "i"(dos::kKeyboardBufferTail)
       : "ax", "memory", "cc");
 }
 
@@ -191,12 +190,12 @@ void WriteCells(Cell* at, const char* text, int count, uint8_t attribute) {
 // The facility shows a screen only while it has taken it, after a change, so the mouse's
 // cursor is hidden first and shown again after. Runs of changed cells are found in text
 // memory itself, within the rows that can have changed, and written in one move each.
-void ShowScreen(const Cell* cells, int first_row, int end_row) {
+void ShowScreen(std::span<const Cell, kCells> cells, int first_row, int end_row) {
   const int first = (first_row < 0 ? 0 : first_row) * kColumns;
   const int end = (end_row > kRows ? kRows : end_row) * kColumns;
   if (first >= end) return;
   dos::HideMouseCursor();
-  ShowCells(cells, first, end);
+  ShowCells(cells.data(), first, end);
   if (screen_taken) dos::ShowMouseCursor();
 }
 
@@ -233,7 +232,7 @@ void EndProcess(int status) {
     dos::RestoreVideoAsFound(found.cursor_shape);
   }
   dos::RestoreBreakAndErrorHandlers();
-  dos::CallOnly(kDos, static_cast<uint16_t>(kTerminate | (status & 0xFF)));
+  dos::CallOnly(dos::kDos, static_cast<uint16_t>(kTerminate | (status & 0xFF)));
   for (;;) {
   }
 }

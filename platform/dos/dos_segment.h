@@ -5,9 +5,6 @@
 
 namespace dos {
 
-// The BIOS's data area: the keyboard buffer and flags, the timer's ticks, the video state.
-constexpr uint16_t kBiosDataSegment = 0x0040;
-
 inline uint16_t DataSegment() {
   uint16_t segment;
   asm("movw %%ds, %0" : "=r"(segment));

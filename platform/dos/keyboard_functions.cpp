@@ -1,7 +1,9 @@
 #include "platform/dos/keyboard_functions.h"
 
 #include "platform/dos/bios_call.h"
+#include "platform/dos/bios_data_area.h"
 #include "platform/dos/dos_segment.h"
+#include "platform/flags_register.h"
 
 namespace dos {
 namespace {
@@ -13,9 +15,8 @@ constexpr uint16_t kEnhancedFunctions = 0x1000;  // 10h, 11h and 12h for 00h, 01
 constexpr uint16_t kReadShiftFlags = 0x0200;
 constexpr uint16_t kReadExtendedShiftFlags = 0x1200;
 
-// Bit 4 of the keyboard status byte at 0040h:0096h: an enhanced (101/102-key) keyboard
-// is installed and the BIOS serves it.
-constexpr uint16_t kKeyboardStatus = 0x0096;
+// Bit 4 of the keyboard status byte: an enhanced (101/102-key) keyboard is installed and
+// the BIOS serves it.
 constexpr uint8_t kEnhancedKeyboard = 0x10;
 
 uint16_t functions = 0;  // 0 or kEnhancedFunctions
@@ -32,7 +33,7 @@ void ChooseKeyboardFunctions() {
 }
 
 bool KeystrokeWaiting() {
-  return !(Call(kKeyboardBios, kKeystrokeWaiting | functions).flags & kZeroFlag);
+  return !(Call(kKeyboardBios, kKeystrokeWaiting | functions).flags & flags::kZero);
 }
 
 uint16_t ReadKeystroke() { return Call(kKeyboardBios, kReadKeystroke | functions).ax; }

@@ -11,7 +11,6 @@
 namespace report_file {
 namespace {
 
-constexpr uint8_t kDos = 0x21;
 constexpr uint16_t kCreate = 0x3C00;  // CX = 0: ordinary attributes
 constexpr uint16_t kWrite = 0x4000;
 constexpr uint16_t kClose = 0x3E00;
@@ -34,7 +33,7 @@ CreateResult Create(std::string_view name) {
     path[i] = name[i];
   }
   path[name.size()] = '\0';
-  const dos::CallRegisters regs = dos::Call(kDos, kCreate, 0, 0, Offset(path));
+  const dos::CallRegisters regs = dos::Call(dos::kDos, kCreate, 0, 0, Offset(path));
   if (regs.flags & flags::kCarry) return CreateResult::Failed;
   handle = regs.ax;
   state = FileState::Open;
@@ -46,7 +45,7 @@ void Write(const char* bytes, size_t count) {
   // write is cut into pieces rather than truncated.
   while (state == FileState::Open && count > 0) {
     const uint16_t piece = count > 0xFFFF ? 0xFFFF : static_cast<uint16_t>(count);
-    const dos::CallRegisters regs = dos::Call(kDos, kWrite, handle, piece, Offset(bytes));
+    const dos::CallRegisters regs = dos::Call(dos::kDos, kWrite, handle, piece, Offset(bytes));
     // An error, or fewer bytes written than asked (a full disk), ends the writing.
     if ((regs.flags & flags::kCarry) || regs.ax != piece) {
       state = FileState::WriteFailed;
@@ -59,7 +58,7 @@ void Write(const char* bytes, size_t count) {
 
 void Close() {
   if (state == FileState::Closed) return;
-  dos::CallOnly(kDos, kClose, handle);
+  dos::CallOnly(dos::kDos, kClose, handle);
   state = FileState::Closed;
 }
 

@@ -6,6 +6,11 @@
 
 #include "platform/console.h"
 
+namespace {
+// The status of a run that the program's own code broke off; none of its ways out gives it.
+constexpr int kInternalFaultStatus = 255;
+}  // namespace
+
 extern "C" {
 
 // Block moves and fills by string instructions, a word a step and the odd byte last: a
@@ -66,14 +71,14 @@ void* __dso_handle = nullptr;
 
 // A pure virtual function called through a half-built object: end at once, with the
 // screen given back.
-[[noreturn]] void __cxa_pure_virtual() { console::EndProcess(255); }
+[[noreturn]] void __cxa_pure_virtual() { console::EndProcess(kInternalFaultStatus); }
 
 }  // extern "C"
 
 // The library's checked accessors (std::string_view::substr and the like) end here on
 // a bad position instead of throwing; the core never relies on it, so it is the end.
 namespace std {
-[[noreturn]] void __throw_out_of_range_fmt(const char*, ...) { console::EndProcess(255); }
-[[noreturn]] void __throw_out_of_range(const char*) { console::EndProcess(255); }
-[[noreturn]] void __throw_length_error(const char*) { console::EndProcess(255); }
+[[noreturn]] void __throw_out_of_range_fmt(const char*, ...) { console::EndProcess(kInternalFaultStatus); }
+[[noreturn]] void __throw_out_of_range(const char*) { console::EndProcess(kInternalFaultStatus); }
+[[noreturn]] void __throw_length_error(const char*) { console::EndProcess(kInternalFaultStatus); }
 }  // namespace std

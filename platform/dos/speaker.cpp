@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/dos/bios_data_area.h"
 #include "platform/dos/dos_segment.h"
 
 namespace dos {
@@ -16,7 +17,6 @@ constexpr uint16_t kTimerChannel2 = 0x42;
 constexpr uint16_t kSpeakerGate = 0x61;
 constexpr uint8_t kChannel2SquareWave = 0xB6;  // channel 2, low then high byte, mode 3
 constexpr uint16_t kDivisor = 1193182 / 880;
-constexpr uint16_t kTickCount = 0x006C;
 constexpr uint32_t kMostPolls = 2000000;
 
 void Out(uint16_t port, uint8_t value) { asm volatile("outb %0, %1" ::"a"(value), "Nd"(port)); }
@@ -35,10 +35,10 @@ void SpeakerTone() {
   Out(kTimerChannel2, static_cast<uint8_t>(kDivisor >> 8));
   const uint8_t gate = In(kSpeakerGate);
   Out(kSpeakerGate, static_cast<uint8_t>(gate | 0x03));
-  uint16_t last = ReadFarWord(kBiosDataSegment, kTickCount);
+  uint16_t last = ReadFarWord(kBiosDataSegment, kTimerTicks);
   int ticks = 0;
   for (uint32_t polls = 0; ticks < 2 && polls < kMostPolls; ++polls) {
-    const uint16_t now = ReadFarWord(kBiosDataSegment, kTickCount);
+    const uint16_t now = ReadFarWord(kBiosDataSegment, kTimerTicks);
     if (now != last) {
       last = now;
       ++ticks;

@@ -9,8 +9,10 @@
 // own included, so the 350 lines of 80x43 are still chosen at the end.
 #include "platform/dos/video_state.h"
 
+#include "platform/dos/bios_data_area.h"
 #include "platform/dos/dos_segment.h"
 #include "platform/dos/video_bios.h"
+#include "platform/flags_register.h"
 #include "platform/real_mode.h"
 
 namespace dos {
@@ -26,9 +28,6 @@ constexpr uint8_t kSupported = 0x1C;
 // ROM fonts of function 11h: AL 01h 8x14, 02h 8x8, 04h 8x16; with 10h added the font is
 // also activated, which sets the rows from the scan lines.
 constexpr uint8_t kLoadAndActivate = 0x10;
-
-constexpr uint16_t kRowsMinusOne = 0x0084;     // EGA and later: text rows - 1
-constexpr uint16_t kCharacterHeight = 0x0085;  // EGA and later: scan lines of a cell
 
 constexpr uint8_t kColourText80 = 3;
 constexpr uint8_t kMonoText80 = 7;
@@ -65,7 +64,7 @@ void VideoStateCall(uint16_t function) {
   regs.cx = kHardwareAndBiosData;
   regs.bx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(saved_state));
   regs.es = DataSegment();
-  regs.flags = kInterruptsOn;
+  regs.flags = flags::kInterruptEnable;
   real_mode::Interrupt(kVideoBios, regs);
 }
 

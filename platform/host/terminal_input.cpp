@@ -11,8 +11,10 @@
 namespace terminal_input {
 
 using console::EventKind;
+using console::FunctionKey;
 using console::InputEvent;
 using console::Key;
+using console::KeyEvent;
 
 namespace {
 
@@ -35,8 +37,6 @@ uint8_t ModifiersOfParameter(int parameter) {
   if (bits & 4) modifiers |= console::kCtrl;
   return modifiers;
 }
-
-Key FunctionKey(int number) { return static_cast<Key>(static_cast<int>(Key::F1) + number - 1); }
 
 std::optional<InputEvent> WithAlt(std::optional<InputEvent> event) {
   if (event && event->kind == EventKind::Key) event->modifiers |= console::kAlt;
@@ -262,10 +262,6 @@ std::optional<InputEvent> Escape(const NextItem& next, CharacterSet set) {
 }
 
 }  // namespace
-
-InputEvent KeyEvent(Key key, uint8_t modifiers) {
-  return {EventKind::Key, key, modifiers, 0, 0, 0};
-}
 
 InputEvent MouseEvent(EventKind kind, int row, int column, int button, uint8_t modifiers) {
   return {kind, Key::None, modifiers, static_cast<uint8_t>(row), static_cast<uint8_t>(column),

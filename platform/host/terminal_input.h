@@ -41,8 +41,7 @@ std::optional<console::InputEvent> Decode(Item first, const NextItem& next, Char
 std::optional<console::InputEvent> CursesKeyEvent(int code);
 std::optional<console::InputEvent> ExtendedKeyEvent(std::string_view key_name);
 
-// A key event and a mouse event, as the decoder makes them.
-console::InputEvent KeyEvent(console::Key key, uint8_t modifiers = 0);
+// A mouse event, as the decoder makes it.
 console::InputEvent MouseEvent(console::EventKind kind, int row, int column, int button,
                                uint8_t modifiers = 0);
 

@@ -1,7 +1,9 @@
 #pragma once
 // The simulated PC the tests run the core on: 1 MB of memory with its interrupt vector
 // table, a processor whose flags register behaves like the chosen model, and the drivers
-// and BIOS a test installs. Every function of platform/real_mode.h answers from here.
+// and BIOS a test installs. Every function of platform/real_mode.h answers from it
+// (real_mode.cpp); the machine is machine.cpp, and each driver or BIOS model a file of
+// its own.
 //
 // A test builds the smallest machine it needs:
 //   sim::ResetPc();                              // a 486 with a DOS and a BIOS, no drivers
@@ -20,7 +22,7 @@
 #include <vector>
 
 #include "platform/real_mode.h"
-#include "platform/sim/headless_console.h"
+#include "platform/sim/console.h"
 
 namespace sim {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/findings.h"
-#include "platform/sim/memory_report_file.h"
+#include "platform/sim/report_file.h"
 
 namespace {
 

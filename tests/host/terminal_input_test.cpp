@@ -87,7 +87,7 @@ std::string Describe(const std::optional<InputEvent>& event) {
 }
 
 std::string Key(console::Key key, uint8_t modifiers = 0) {
-  return Describe(terminal_input::KeyEvent(key, modifiers));
+  return Describe(console::KeyEvent(key, modifiers));
 }
 std::string Character(char c, uint8_t modifiers = 0) {
   return Key(console::CharacterKey(static_cast<unsigned char>(c)), modifiers);

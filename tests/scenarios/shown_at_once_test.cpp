@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sim/headless_console.h"
+#include "platform/sim/console.h"
 #include "platform/sim/sim_pc.h"
 #include "tests/support/machines.h"
 #include "tests/support/program_run.h"

@@ -2,7 +2,7 @@
 // A fresh facility, appearance and headless console for each test.
 #include <gtest/gtest.h>
 
-#include "platform/sim/headless_console.h"
+#include "platform/sim/console.h"
 #include "screens/forms/forms.h"
 #include "screens/forms/types/appearance.h"
 #include "tests/support/paint_oracle.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sim/headless_console.h"
+#include "platform/sim/console.h"
 
 namespace scenario {
 

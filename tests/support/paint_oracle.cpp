@@ -1,6 +1,6 @@
 #include "tests/support/paint_oracle.h"
 
-#include "platform/sim/headless_console.h"
+#include "platform/sim/console.h"
 #include "screens/forms/forms.h"
 #include "screens/forms/private/cells/cell_screen.h"
 #include "screens/forms/private/state/facility_state.h"

@@ -1,6 +1,6 @@
 #include "tests/support/run_until_idle.h"
 
-#include "platform/sim/headless_console.h"
+#include "platform/sim/console.h"
 
 namespace scenario {
 

@@ -4,7 +4,7 @@
 // as one hex digit per cell.
 #include <string>
 
-#include "platform/sim/headless_console.h"
+#include "platform/sim/console.h"
 
 namespace screen_text {
 

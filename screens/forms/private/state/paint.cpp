@@ -548,7 +548,7 @@ void ShowChanges() {
   }
   state.damage.Clear();
   // Only the damaged rows can have changed: the console compares no others.
-  console::ShowScreen(state.screen.AllCells().data(), first_row, end_row);
+  console::ShowScreen(state.screen.AllCells(), first_row, end_row);
 }
 
 }  // namespace forms_detail

@@ -1,4 +1,4 @@
-#include "platform/sim/headless_console.h"
+#include "platform/sim/console.h"
 
 #include <algorithm>
 #include <deque>
@@ -48,7 +48,7 @@ console::InputEvent At(console::EventKind kind, int row, int column, uint8_t but
 void QueueEvent(const console::InputEvent& event) { State().script.push_back(event); }
 
 void QueueKey(console::Key key, uint8_t modifiers) {
-  QueueEvent({console::EventKind::Key, key, modifiers, 0, 0, 0});
+  QueueEvent(console::KeyEvent(key, modifiers));
 }
 
 void QueueCharacter(char character, uint8_t modifiers) {
@@ -140,9 +140,9 @@ void WriteCells(Cell* at, const char* text, int count, uint8_t attribute) {
 
 // Like a device, it takes only the rows it is told can have changed: a painting that
 // changed cells outside them leaves the shown screen wrong, for the tests to see.
-void ShowScreen(const Cell* cells, int first_row, int end_row) {
+void ShowScreen(std::span<const Cell, kCells> cells, int first_row, int end_row) {
   sim::ConsoleState& state = sim::State();
-  if (state.shows == 0) std::copy(cells, cells + state.first_shown.size(), state.first_shown.begin());
+  if (state.shows == 0) std::copy(cells.begin(), cells.end(), state.first_shown.begin());
   ++state.shows;
   const auto row_start = [](int row) { return static_cast<std::size_t>(std::clamp(row, 0, kRows) * kColumns); };
   for (std::size_t i = row_start(first_row); i < row_start(end_row); ++i) {

@@ -18,7 +18,8 @@ void FarCall(FarAddress /*entry*/, Registers& /*regs*/) {}
 uint8_t ReadByte(FarAddress /*address*/) { return 0; }
 uint16_t ReadWord(FarAddress /*address*/) { return 0; }
 
-// No BIOS ever writes through these, so any address will do; segment 0 is the plainest.
+// No interrupt is ever issued here (every vector reads 0000h:0000h), so nothing writes
+// through these: the plainest address, 0000h:0000h, will do.
 uint16_t DataSegment() { return 0; }
 FarAddress AddressOf(const void* /*buffer*/, size_t /*size_bytes*/) { return {DataSegment(), 0}; }
 

@@ -37,11 +37,13 @@ using terminal_input::CharacterSet;
 using terminal_input::Item;
 using terminal_input::ItemKind;
 
-constexpr int kCells = kColumns * kRows;
 // Long enough for the rest of a sequence sent in one write, short enough that Esc on its
 // own is felt at once.
 constexpr int kEscapeDelayMs = 25;
+// The statuses of the two ends that are no choice of the user's: the terminal went away,
+// or the program could not start on this one.
 constexpr int kGoneStatus = 1;
+constexpr int kRefusedStatus = 2;
 // An event's row and column are bytes; a cell past this one lies outside the screen.
 constexpr int kLargestEventCell = 255;
 // More of an unknown TERM than this is not worth a line on standard error.
@@ -288,7 +290,7 @@ void LeaveScreen() {
 
 [[noreturn]] void RefuseToStart(const char* message) {
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, std::strlen(message));
-  std::_Exit(2);
+  std::_Exit(kRefusedStatus);
 }
 
 // The value is shown as it stands, but only printable ASCII of it, so that a TERM holding
@@ -494,10 +496,10 @@ void WriteCells(Cell* at, const char* text, int count, uint8_t attribute) {
   for (int i = 0; i < count; ++i) at[i] = {static_cast<uint8_t>(text[i]), attribute};
 }
 
-void ShowScreen(const Cell* cells, int first_row, int end_row) {
+void ShowScreen(std::span<const Cell, kCells> cells, int first_row, int end_row) {
   const int first = std::clamp(first_row, 0, kRows) * kColumns;
   const int end = std::clamp(end_row, 0, kRows) * kColumns;
-  if (first < end) std::copy(cells + first, cells + end, wanted.begin() + first);
+  if (first < end) std::copy(cells.begin() + first, cells.begin() + end, wanted.begin() + first);
   screen_given = true;
   if (screen_active && placement.fits) UpdateCells();
 }

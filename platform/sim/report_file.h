@@ -1,6 +1,7 @@
 #pragma once
 // The simulated PC's disk for the report: one file kept in memory, which a test can make
-// impossible to create (a read-only file, a write-protected drive).
+// impossible to create (a read-only file, a write-protected drive). report_file.cpp
+// answers platform/report_file.h from it; this header adds what a test sets and reads.
 #include <optional>
 #include <string>
 

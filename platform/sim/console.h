@@ -1,5 +1,6 @@
 #pragma once
-// The headless screen and scripted input the tests run the core on. A test queues the
+// The headless screen and scripted input the tests run the core on: console.cpp answers
+// platform/console.h, and this header adds what a test drives and reads. A test queues the
 // events a user would give; when the script is used up and the program waits for more,
 // WaitEvent throws ScriptExhausted. Ending the process throws ProcessEnded. Neither is
 // ever caught by the core: they unwind it back to the test.
@@ -17,7 +18,7 @@ struct ProcessEnded {
   int status;
 };
 
-using Screen = std::array<console::Cell, console::kRows * console::kColumns>;
+using Screen = std::array<console::Cell, console::kCells>;
 
 // The script of input events.
 void QueueEvent(const console::InputEvent& event);

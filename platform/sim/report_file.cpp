@@ -1,4 +1,4 @@
-#include "platform/sim/memory_report_file.h"
+#include "platform/sim/report_file.h"
 
 #include "platform/report_file.h"
 
