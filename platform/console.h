@@ -11,8 +11,28 @@ constexpr int kColumns = 80;
 constexpr int kRows = 25;
 constexpr int kCells = kColumns * kRows;
 
+// The 16 colours of the PC text mode, by their numbers in an attribute byte.
+enum class TextColour : uint8_t {
+  Black = 0,
+  Blue = 1,
+  Green = 2,
+  Cyan = 3,
+  Red = 4,
+  Magenta = 5,
+  Brown = 6,
+  LightGrey = 7,
+  DarkGrey = 8,
+  LightBlue = 9,
+  LightGreen = 10,
+  LightCyan = 11,
+  LightRed = 12,
+  LightMagenta = 13,
+  Yellow = 14,
+  White = 15,
+};
+
 // One character cell: an IBM code page 437 character and an attribute byte
-// (background * 16 + foreground).
+// (background * 16 + foreground, each a TextColour).
 struct Cell {
   uint8_t character;
   uint8_t attribute;
@@ -55,7 +75,9 @@ constexpr bool IsCharacterKey(Key key) {
   return static_cast<uint16_t>(key) >= 1 && static_cast<uint16_t>(key) <= 255;
 }
 // F1 to F12 by number (1 to 12).
-constexpr Key FunctionKey(int number) { return static_cast<Key>(static_cast<int>(Key::F1) + number - 1); }
+constexpr Key FunctionKey(int number) {
+  return static_cast<Key>(static_cast<int>(Key::F1) + number - 1);
+}
 
 // Modifier bits held with a key.
 enum Modifier : uint8_t {
@@ -84,7 +106,9 @@ struct InputEvent {
 };
 
 // `key` pressed with `modifiers`, as a platform's input reports it.
-constexpr InputEvent KeyEvent(Key key, uint8_t modifiers = 0) { return {EventKind::Key, key, modifiers, 0, 0, 0}; }
+constexpr InputEvent KeyEvent(Key key, uint8_t modifiers = 0) {
+  return {EventKind::Key, key, modifiers, 0, 0, 0};
+}
 
 // Called once before anything else: the platform readies its screen and input, or
 // ends the process with a clear message where it cannot (no terminal).

@@ -59,8 +59,8 @@ void WriteFlags(uint16_t flags);
 // writes it back with the bits of `mask` inverted and reads it again; where that goes
 // through the stack, the stack pointer is a multiple of 4 for the whole sequence, so
 // that the 32-bit transfers are aligned. WriteEflags loads all 32 bits, as far as the
-// processor lets the program change them, as WriteFlags does the low 16. The caller puts the flags back
-// with WriteEflags; a platform may already have done so (the host does, since a set
+// processor lets the program change them, as WriteFlags does the low 16. The caller puts
+// the flags back with WriteEflags; a platform may already have done so (the host does, since a set
 // alignment-check bit makes unaligned accesses fault in user mode).
 struct EflagsToggle {
   uint32_t before;

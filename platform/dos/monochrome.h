@@ -11,6 +11,8 @@
 //     intense foreground on reverse video is pale grey on grey on many monitors.
 #include <cstdint>
 
+#include "platform/console.h"
+
 namespace dos {
 
 constexpr uint8_t kMonoNormal = 0x07;
@@ -21,10 +23,9 @@ constexpr uint8_t MonochromeAttribute(uint8_t colour_attribute) {
   // Bit 7 is a bright background while blinking is off, the same colour for this.
   const uint8_t background = (colour_attribute >> 4) & 0x07;
   const uint8_t foreground = colour_attribute & 0x0F;
-  constexpr uint8_t kBlue = 1;
-  constexpr uint8_t kDarkGrey = 8;
-  if (background > kBlue) return kMonoReverse;
-  return foreground > kDarkGrey ? kMonoIntense : kMonoNormal;
+  using console::TextColour;
+  if (background > static_cast<uint8_t>(TextColour::Blue)) return kMonoReverse;
+  return foreground > static_cast<uint8_t>(TextColour::DarkGrey) ? kMonoIntense : kMonoNormal;
 }
 
 }  // namespace dos

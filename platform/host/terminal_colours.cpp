@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/console.h"
+
 namespace terminal_colours {
 namespace {
 
@@ -100,8 +102,7 @@ CellLook LookOf(uint8_t attribute, ColourDepth depth, uint8_t ground) {
     case ColourDepth::None:
       break;
   }
-  constexpr uint8_t kDarkGrey = 8;
-  if (fg == kDarkGrey) return {-1, -1, false, false, true};
+  if (fg == static_cast<uint8_t>(console::TextColour::DarkGrey)) return {-1, -1, false, false, true};
   return {-1, -1, (fg & 8) != 0, bg != (ground & 15)};
 }
 

@@ -35,7 +35,7 @@ TEST(TerminalLayout, ScreenStandsCentred) {
 // Screens drawn from rows of text, each character standing for one cell: the frame
 // characters as themselves (mapped to code page 437), the rest as they are.
 struct Screen {
-  std::array<console::Cell, console::kColumns * console::kRows> cells{};
+  std::array<console::Cell, console::kCells> cells{};
   Screen() {
     for (auto& cell : cells) cell = {' ', 0x17};
   }

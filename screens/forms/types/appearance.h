@@ -4,25 +4,10 @@
 // buttons are drawn.
 #include <cstdint>
 
-// The 16 colours of the PC text mode; a cell's attribute is background * 16 + foreground.
-enum class TextColour : uint8_t {
-  Black = 0,
-  Blue = 1,
-  Green = 2,
-  Cyan = 3,
-  Red = 4,
-  Magenta = 5,
-  Brown = 6,
-  LightGrey = 7,
-  DarkGrey = 8,
-  LightBlue = 9,
-  LightGreen = 10,
-  LightCyan = 11,
-  LightRed = 12,
-  LightMagenta = 13,
-  Yellow = 14,
-  White = 15,
-};
+#include "platform/console.h"
+
+// The 16 colours of a cell's attribute, as the seam names them.
+using console::TextColour;
 
 // The settings the painter reads, by what they colour. Indexes 3, 5 to 7 and 11 to 15
 // colour nothing here: they are stored, and nothing reads them back.

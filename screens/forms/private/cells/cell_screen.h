@@ -101,7 +101,7 @@ constexpr uint8_t kSeparatorRight = 0xB4;
 // All zero at first, clip included: a new screen writes nowhere until its clip is set.
 class CellScreen {
  public:
-  using Cells = std::array<console::Cell, console::kRows * console::kColumns>;
+  using Cells = std::array<console::Cell, console::kCells>;
 
   void Clear(uint8_t attribute);
   void SetClip(const CellRect& clip) { clip_ = OnScreen(clip) ? clip : clip.Intersect(kWholeScreen); }
