@@ -78,7 +78,9 @@ void* __dso_handle = nullptr;
 // The library's checked accessors (std::string_view::substr and the like) end here on
 // a bad position instead of throwing; the core never relies on it, so it is the end.
 namespace std {
-[[noreturn]] void __throw_out_of_range_fmt(const char*, ...) { console::EndProcess(kInternalFaultStatus); }
+[[noreturn]] void __throw_out_of_range_fmt(const char*, ...) {
+  console::EndProcess(kInternalFaultStatus);
+}
 [[noreturn]] void __throw_out_of_range(const char*) { console::EndProcess(kInternalFaultStatus); }
 [[noreturn]] void __throw_length_error(const char*) { console::EndProcess(kInternalFaultStatus); }
 }  // namespace std

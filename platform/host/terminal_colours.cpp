@@ -102,7 +102,8 @@ CellLook LookOf(uint8_t attribute, ColourDepth depth, uint8_t ground) {
     case ColourDepth::None:
       break;
   }
-  if (fg == static_cast<uint8_t>(console::TextColour::DarkGrey)) return {-1, -1, false, false, true};
+  constexpr auto kDarkGrey = static_cast<uint8_t>(console::TextColour::DarkGrey);
+  if (fg == kDarkGrey) return {-1, -1, false, false, true};
   return {-1, -1, (fg & 8) != 0, bg != (ground & 15)};
 }
 

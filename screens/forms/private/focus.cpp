@@ -154,15 +154,16 @@ CellPosition FocusCursorCell() {
   const WindowInstance* window = InputWindow();
   if (window == nullptr || !TakesFocus(*window, window->focus)) return {-1, 0};
   const CellRect rect = ControlRect(*window, window->focus);
-  const CellRect inner = rect.Inner();
   if (window->Describe(window->focus).kind == ControlKind::ListBox) {
+    const CellRect inner = rect.Inner();
     const ListItems* list = ListOf(*window, window->focus);
     const int line = list == nullptr ? 0 : std::clamp(list->current - list->top, 0, inner.height - 1);
     return {inner.row + line, inner.column};
   }
   const ControlState& focused = window->controls[static_cast<size_t>(window->focus)];
   const CaptionLine line = ButtonCaptionLine(rect);
-  return {line.row, CaptionStart(line.column, line.width, CaptionLength(focused.text, focused.plain_text))};
+  const int length = CaptionLength(focused.text, focused.plain_text);
+  return {line.row, CaptionStart(line.column, line.width, length)};
 }
 
 }  // namespace forms_detail

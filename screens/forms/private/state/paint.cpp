@@ -43,8 +43,9 @@ uint8_t ShownForeground(const WindowInstance& window, int control) {
 // Writes a text as it shows, its access-key letter (at `access_key_at`, or none) in the
 // access-key colour on the same back. Captions, label lines and menu entries all show
 // their access keys so. In line: a caption is written at every paint of a button.
-[[gnu::always_inline]] inline void WriteShownText(CellScreen& screen, int row, int column, std::string_view shown,
-                    uint8_t access_key_at, uint8_t attribute) {
+[[gnu::always_inline]] inline void WriteShownText(CellScreen& screen, int row, int column,
+                                                  std::string_view shown, uint8_t access_key_at,
+                                                  uint8_t attribute) {
   screen.Write(row, column, shown, attribute);
   if (access_key_at == kNoAccessKey) return;
   screen.Put(row, column + access_key_at, static_cast<uint8_t>(shown[access_key_at]),
