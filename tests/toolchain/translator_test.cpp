@@ -43,7 +43,13 @@ const Case kCases[] = {
     {"memory to memory", "mov @r14, 2(r12)", "movw (%bx), %cx\nmovw %ax, %di\nmovw %cx, 2(%di)"},
     // Bytes: a register destination has its high byte cleared; SI and BP have no byte halves.
     {"byte add", "add.b r13, r12", "addb %dl, %al\nmovb $0, %ah"},
-    {"byte into a memory word", "mov.b @r14, r15", "movb (%bx), %cl\nmovb %cl, __msp_r15\nmovb $0, __msp_r15+1"},
+    {"byte into a memory word", "mov.b @r14, r15", "movb (%bx), %cl\nmovb $0, %ch\nmovw %cx, __msp_r15"},
+    {"byte register into a memory word", "mov.b r12, r15", "movb %al, __msp_r15\nmovb $0, __msp_r15+1"},
+    {"byte constant into a register", "clr.b r12\nmov.b #200, r15", "movw $0, %ax\nmovw $200, __msp_r15"},
+    {"busiest callee-saved registers in SI and BP",
+     ".type f,@function\nf:\npush r10\npush r6\nmov r6, r12\nadd r6, r12\npop r6\npop r10\nret",
+     ".type\tf,@function\nf:\npushw %bp\npushw %si\nmovw %si, %ax\naddw %si, %ax\npopw %si\n"
+     "popw %bp\nret"},
     {"byte into SI", "mov.b @r12, r10", "movw %ax, %di\nmovb (%di), %cl\nmovb $0, %ch\nmovw %cx, %si"},
     {"byte of SI", "mov.b r10, r12", "movw %si, %cx\nmovb %cl, %al\nmovb $0, %ah"},
     {"byte arithmetic on BP", "and.b #15, r9",

@@ -1,5 +1,7 @@
 #include "toolchain/translator/translate.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <set>
@@ -313,6 +315,13 @@ class Translator {
     return true;
   }
 
+  // A register source that has an 8086 byte register of its own.
+  static bool ByteRegisterSource(const Operand& op) {
+    if (op.mode != OperandMode::kRegister) return false;
+    const RegisterHome* home = HomeOf(op.reg);
+    return home != nullptr && home->high_byte != nullptr && !home->in_memory;
+  }
+
   // Whether the destination operand will be a memory operand.
   static bool DestinationIsMemory(const Operand& op, bool byte) {
     if (op.mode != OperandMode::kRegister) return true;
@@ -487,9 +496,22 @@ class Translator {
     }
     const char* width = byte ? "b" : "w";
     bool dst_memory = DestinationIsMemory(dst_op, byte);
-    // mov.b into a register without byte halves: zero-extend in CX.
+    // mov.b of a constant into a register: the zero-extended word at once.
     if (name == "mov" && byte && dst_op.mode == OperandMode::kRegister &&
-        HomeOf(dst_op.reg) != nullptr && HomeOf(dst_op.reg)->low_byte == nullptr) {
+        src_op.mode == OperandMode::kImmediate && GeneralRegister(dst_op.reg)) {
+      long value = 0;
+      std::string word = ParseNumber(src_op.expr, &value) ? std::to_string(value & 0xFF)
+                                                           : "(" + src_op.expr + ")&255";
+      Emit("movw $" + word + ", " + HomeOf(dst_op.reg)->word);
+      Written(dst_op.reg);
+      return true;
+    }
+    // mov.b into a register without byte halves, or from memory into a memory word:
+    // zero-extend in CX.
+    if (name == "mov" && byte && dst_op.mode == OperandMode::kRegister &&
+        HomeOf(dst_op.reg) != nullptr &&
+        (HomeOf(dst_op.reg)->low_byte == nullptr ||
+         (HomeOf(dst_op.reg)->in_memory && !ByteRegisterSource(src_op)))) {
       Place src;
       if (!Source(src_op, true, true, &src)) return false;
       if (src.text != kScratchLow) Emit("movb " + src.text + ", " + kScratchLow);
@@ -808,6 +830,52 @@ class Translator {
   long di_stack_offset_ = 0;   // when DI holds SP: DI - SP
 };
 
+// The callee-saved registers R4 to R10 are the function's own: it saves each one it uses
+// and gives it back. So within a function they may trade homes, and the two it uses most
+// take the two callee-saved 8086 registers (R10's SI and R9's BP); the rest take the
+// memory words. A function runs from its label after `.type NAME,@function` to the next
+// such label or the end; code outside a function keeps its registers.
+void GiveBusiestCalleeSavedTheRegisters(std::vector<Line>* lines) {
+  constexpr int kFirst = 4;
+  constexpr int kLast = 10;
+  auto starts_function = [&](size_t i) {
+    const Line& line = (*lines)[i];
+    return line.kind == LineKind::kDirective && line.mnemonic == ".type" &&
+           line.text.find("@function") != std::string::npos;
+  };
+  size_t start = 0;
+  while (start < lines->size() && !starts_function(start)) ++start;
+  while (start < lines->size()) {
+    size_t end = start + 1;
+    while (end < lines->size() && !starts_function(end)) ++end;
+    std::array<int, 16> uses{};
+    for (size_t i = start; i < end; ++i) {
+      const Line& line = (*lines)[i];
+      if (line.kind != LineKind::kInstruction) continue;
+      for (int k = 0; k < line.operand_count; ++k) {
+        int reg = line.operands[k].reg;
+        if (reg >= kFirst && reg <= kLast) ++uses[reg];
+      }
+    }
+    // Busiest first; ties keep the back end's own order (R10, R9, ... R4).
+    std::array<int, kLast - kFirst + 1> order{};
+    for (int i = 0; i <= kLast - kFirst; ++i) order[i] = kLast - i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return uses[a] > uses[b]; });
+    std::array<int, 16> renamed{};
+    for (int i = 0; i < 16; ++i) renamed[i] = i;
+    for (int i = 0; i <= kLast - kFirst; ++i) renamed[order[i]] = kLast - i;
+    for (size_t i = start; i < end; ++i) {
+      Line& line = (*lines)[i];
+      if (line.kind != LineKind::kInstruction) continue;
+      for (int k = 0; k < line.operand_count; ++k) {
+        int& reg = line.operands[k].reg;
+        if (reg >= kFirst && reg <= kLast) reg = renamed[reg];
+      }
+    }
+    start = end;
+  }
+}
+
 }  // namespace
 
 Translation Translate(std::string_view msp430_assembly) {
@@ -827,6 +895,7 @@ Translation Translate(std::string_view msp430_assembly) {
     }
     lines.push_back(std::move(line));
   }
+  GiveBusiestCalleeSavedTheRegisters(&lines);
   return Translator(std::move(lines)).Run();
 }
 
