@@ -91,6 +91,19 @@ const Case kCases[] = {
     {"sxt of AX", "sxt r12", "cbtw"},
     {"sxt of DX", "sxt r13", "xchgw %ax, %dx\ncbtw\nxchgw %ax, %dx"},
     {"sxt with its flags read", "sxt r12\njeq .L1\n.L1:", "cbtw\ntestw %ax, %ax\nje .L1\n.L1:"},
+    {"memory words saved and restored by shared routines",
+     ".type f,@function\nf:\npush r10\npush r9\npush r8\npush r7\nmov r7, r12\nadd r8, r12\n"
+     "add r9, r12\nadd r10, r12\npop r7\npop r8\npop r9\npop r10\nret",
+     ".type\tf,@function\nf:\ncall __msp_save_r8_r7\npushw %bp\npushw %si\n"
+     "movw __msp_r7, %ax\naddw __msp_r8, %ax\naddw %bp, %ax\naddw %si, %ax\n"
+     "popw %si\npopw %bp\njmp __msp_restore_r7_r8\n"
+     ".section\t.text.__msp_restore_r7_r8,\"ax\",@progbits\n__msp_restore_r7_r8:\n"
+     "popw __msp_r7\npopw __msp_r8\nret\n"
+     ".section\t.text.__msp_save_r8_r7,\"ax\",@progbits\n__msp_save_r8_r7:\n"
+     "popw %cx\npushw __msp_r8\npushw __msp_r7\njmp *%cx"},
+    {"saves left alone where a return gives back another set",
+     ".type f,@function\nf:\npush r8\npush r7\npush r6\npop r6\npop r7\nret",
+     ".type\tf,@function\nf:\npushw __msp_r8\npushw %si\npushw %bp\npopw %bp\npopw %si\nret"},
     // Calls, jumps, the stack.
     {"call", "call #memset", "call memset"},
     {"multiply in line", "call #__mspabi_mpyi", "mulw %dx"},

@@ -173,6 +173,9 @@ class Translator {
         return result;
       }
     }
+    for (const auto& [name, body] : frame_helpers_) {
+      out_ += "\t.section\t.text." + name + ",\"ax\",@progbits\n" + name + ":\n" + body;
+    }
     result.ok = true;
     result.assembly = std::move(out_);
     return result;
@@ -447,8 +450,8 @@ class Translator {
       return true;
     }
     if (m == "call") return Call(line);
-    if (m == "push") return Push(line);
-    if (m == "pop") return Pop(line);
+    if (m == "push") return SaveRun() || Push(line);
+    if (m == "pop") return RestoreRun() || Pop(line);
     if (m == "rra" || m == "rrc") return Rotate(line);
     if (m == "swpb") return SwapBytes(line);
     if (m == "sxt") return SignExtend(line);
@@ -706,6 +709,70 @@ class Translator {
     return true;
   }
 
+  // The memory word of a callee-saved register, or null.
+  static const char* SavedWord(const Line& line) {
+    if (line.kind != LineKind::kInstruction || line.byte || line.operand_count != 1 ||
+        line.operands[0].mode != OperandMode::kRegister) {
+      return nullptr;
+    }
+    int reg = line.operands[0].reg;
+    const RegisterHome* home = HomeOf(reg);
+    return reg >= 4 && reg <= 10 && home->in_memory ? home->word : nullptr;
+  }
+
+  // The lines from at_ on that are `mnemonic` of a callee-saved memory word, in order.
+  std::vector<const char*> WordRun(const char* mnemonic) const {
+    std::vector<const char*> words;
+    for (size_t i = at_; i < lines_.size() && lines_[i].mnemonic == mnemonic; ++i) {
+      const char* word = SavedWord(lines_[i]);
+      if (word == nullptr) break;
+      words.push_back(word);
+    }
+    return words;
+  }
+
+  // A prologue's pushes of two or more memory words become one call of a shared routine
+  // that pushes them in the same order (4 bytes an instruction against 3 for the call); CX
+  // is free at a function's entry. Returns false when there is no such run here.
+  bool SaveRun() {
+    std::vector<const char*> words = WordRun("push");
+    if (words.size() < 2) return false;
+    std::string name = "__msp_save";
+    std::string body = "\tpopw %cx\n";
+    for (const char* word : words) {
+      name += std::string("_") + (word + 6);  // "__msp_r8" -> "r8"
+      body += std::string("\tpushw ") + word + "\n";
+    }
+    body += "\tjmp *%cx\n";
+    frame_helpers_[name] = body;
+    Emit("call " + name);
+    StackMoved(2 * static_cast<long>(words.size()));
+    at_ += words.size() - 1;
+    return true;
+  }
+
+  // An epilogue's pops of two or more memory words, then its return, become one jump to a
+  // shared routine that pops them and returns.
+  bool RestoreRun() {
+    std::vector<const char*> words = WordRun("pop");
+    size_t after = at_ + words.size();
+    if (words.size() < 2 || after >= lines_.size() || lines_[after].kind != LineKind::kInstruction ||
+        lines_[after].mnemonic != "ret") {
+      return false;
+    }
+    std::string name = "__msp_restore";
+    std::string body;
+    for (const char* word : words) {
+      name += std::string("_") + (word + 6);
+      body += std::string("\tpopw ") + word + "\n";
+    }
+    body += "\tret\n";
+    frame_helpers_[name] = body;
+    Emit("jmp " + name);
+    at_ = after;
+    return true;
+  }
+
   bool Push(const Line& line) {
     if (line.operand_count != 1) return Fail("push takes one operand");
     const Operand& op = line.operands[0];
@@ -822,6 +889,7 @@ class Translator {
 
   std::vector<Line> lines_;
   std::map<std::string, size_t> labels_;
+  std::map<std::string, std::string> frame_helpers_;  // name -> body, emitted at the end
   std::string out_;
   std::string error_;
   size_t at_ = 0;
@@ -829,6 +897,56 @@ class Translator {
   int di_holds_ = -1;          // the MSP430 register whose value DI holds, or -1
   long di_stack_offset_ = 0;   // when DI holds SP: DI - SP
 };
+
+bool SavesCalleeRegister(const Line& line, const char* mnemonic) {
+  return line.kind == LineKind::kInstruction && line.mnemonic == mnemonic && !line.byte &&
+         line.operand_count == 1 && line.operands[0].mode == OperandMode::kRegister &&
+         line.operands[0].reg >= 4 && line.operands[0].reg <= 10;
+}
+
+// The pushes of callee-saved registers that open a function and the pops that close each
+// of its returns, in one order, so that the memory words stand together and the translator
+// saves and restores them with one call each. Only the pops read the
+// saved slots, so their order is free as long as every return pops the reverse; a
+// function whose returns do not all give back the same set is left as it is.
+void PutSavesInOneOrder(std::vector<Line>* lines, size_t start, size_t end) {
+  size_t first = start;
+  while (first < end && (*lines)[first].kind != LineKind::kInstruction) ++first;
+  size_t prologue_end = first;
+  while (prologue_end < end && SavesCalleeRegister((*lines)[prologue_end], "push")) ++prologue_end;
+  if (prologue_end - first < 2) return;
+  auto set_of = [&](size_t from, size_t to) {
+    std::vector<int> regs;
+    for (size_t i = from; i < to; ++i) regs.push_back((*lines)[i].operands[0].reg);
+    std::sort(regs.begin(), regs.end());
+    return regs;
+  };
+  const std::vector<int> saved = set_of(first, prologue_end);
+  std::vector<std::pair<size_t, size_t>> epilogues;
+  for (size_t i = prologue_end; i < end; ++i) {
+    if (!SavesCalleeRegister((*lines)[i], "pop")) continue;
+    size_t run_end = i;
+    while (run_end < end && SavesCalleeRegister((*lines)[run_end], "pop")) ++run_end;
+    bool returns = run_end < end && (*lines)[run_end].kind == LineKind::kInstruction &&
+                   (*lines)[run_end].mnemonic == "ret";
+    if (!returns || set_of(i, run_end) != saved) return;
+    epilogues.emplace_back(i, run_end);
+    i = run_end;
+  }
+  // Pushed: the memory words R8 down to R4, then R9 and R10; popped in reverse, so that the
+  // memory words come last, just before the return.
+  std::vector<int> pushed;
+  for (int reg : {8, 7, 6, 5, 4, 9, 10}) {
+    if (std::find(saved.begin(), saved.end(), reg) != saved.end()) pushed.push_back(reg);
+  }
+  auto assign = [&](size_t from, size_t to, bool reverse) {
+    std::vector<int> regs = pushed;
+    if (reverse) std::reverse(regs.begin(), regs.end());
+    for (size_t i = from; i < to; ++i) (*lines)[i].operands[0].reg = regs[i - from];
+  };
+  assign(first, prologue_end, false);
+  for (auto [from, to] : epilogues) assign(from, to, true);
+}
 
 // The callee-saved registers R4 to R10 are the function's own: it saves each one it uses
 // and gives it back. So within a function they may trade homes, and the two it uses most
@@ -872,6 +990,7 @@ void GiveBusiestCalleeSavedTheRegisters(std::vector<Line>* lines) {
         if (reg >= kFirst && reg <= kLast) reg = renamed[reg];
       }
     }
+    PutSavesInOneOrder(lines, start, end);
     start = end;
   }
 }
