@@ -289,6 +289,7 @@ void LeaveScreen() {
 }
 
 [[noreturn]] void RefuseToStart(const char* message) {
+  terminal_restore::RestoreModes();
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, std::strlen(message));
   std::_Exit(kRefusedStatus);
 }
