@@ -24,6 +24,7 @@
 
 #include "platform/console.h"
 #include "platform/host/cp437_glyphs.h"
+#include "platform/host/report_outcome.h"
 #include "platform/host/terminal_colours.h"
 #include "platform/host/terminal_input.h"
 #include "platform/host/terminal_layout.h"
@@ -526,7 +527,9 @@ void Beep() {
 }
 
 void EndProcess(int status) {
+  const bool terminal_kept = screen_active && status != kGoneStatus;
   LeaveScreen();
+  if (terminal_kept) report_outcome::Tell();
   std::exit(status);
 }
 
