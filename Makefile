@@ -36,6 +36,7 @@ help:
 	@echo 'make test-fuzz   the fuzz targets for FUZZ_SECONDS each (build-fuzz/)'
 	@echo 'make fuzz        the fuzz targets for ten minutes each, from fresh seeds'
 	@echo 'make readme-sizes  rewrite the size table of docs/DOS.md from this build'
+	@echo 'make readme-screenshot  take the README'"'"'s screenshot anew (needs tmux)'
 	@echo 'make clean       remove every build tree'
 
 deps:
@@ -105,6 +106,12 @@ dos: dist-configure
 .PHONY: readme-sizes
 readme-sizes: dos
 	scripts/readme-sizes $(BUILD)/dos docs/DOS.md
+
+# The README's screenshot of the main window, taken anew from a run of vedudav in tmux
+# (a test compares them).
+.PHONY: readme-screenshot
+readme-screenshot: run-build
+	scripts/readme-screenshot $(RUN_BUILD) README.md
 
 run-dos: dos
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
