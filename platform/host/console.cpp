@@ -75,7 +75,6 @@ terminal_layout::Placement placement{true, 0, 0};
 bool resize_pending = false;
 std::deque<InputEvent> waiting_events;
 
-
 // Written by the SIGCONT handler: after a stop (Ctrl+Z) the terminal may have another
 // size, and the wait for input wakes up to measure it again.
 int continued_pipe[2] = {-1, -1};
