@@ -11,6 +11,7 @@ extern "C" int RunConformance() {
   CheckDivision(report);
   CheckControlFlow(report);
   CheckAlgorithms(report);
+  CheckMemoryOperands(report);
   report.WriteSummary();
   return report.Failures() == 0 ? 0 : 1;
 }

@@ -71,6 +71,7 @@ void CheckShifts(Report& report);
 void CheckDivision(Report& report);
 void CheckControlFlow(Report& report);
 void CheckAlgorithms(Report& report);
+void CheckMemoryOperands(Report& report);
 
 // Runs every group, writes the summary and returns the exit status.
 extern "C" int RunConformance();
