@@ -11,6 +11,7 @@
 // happened into C:\TRAP.TXT and ends the program with exit status 3, as DOS would.
 #include "resident.inc"
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
 _start:

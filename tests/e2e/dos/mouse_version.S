@@ -3,6 +3,7 @@
 // other function on to the driver.
 #include "resident.inc"
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
 _start:

@@ -1,6 +1,7 @@
 // NOMOUSE.COM: empties the int 33h vector (0000h:0000h), as on a machine where no mouse
 // driver was ever loaded. DOSBox's own driver cannot be switched off otherwise.
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
 _start:

@@ -6,6 +6,7 @@
 // key as its own function number.
 #include "resident.inc"
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
 _start:

@@ -14,6 +14,7 @@
 // one, past any filter loaded after it (DOSTRAP.COM fails every create and write).
 #include "resident.inc"
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
 _start:
@@ -68,7 +69,8 @@ _start:
         jae     1f
         incw    %es:.Lslots_taken
         push    %ax
-        shl     $2, %ax
+        shl     %ax
+        shl     %ax
         mov     %ax, %di
         mov     $0x40, %cx
         mov     %cx, %ds
@@ -163,7 +165,8 @@ _start:
         mov     %ax, %bx
         mov     %bp, %ds
         mov     .Lslots_taken, %cx
-        shl     $2, %cx
+        shl     %cx
+        shl     %cx
         mov     $.Lcursors, %dx
         mov     $0x40, %ah
         call    .Lcall_dos

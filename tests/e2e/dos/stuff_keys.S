@@ -5,6 +5,7 @@
 // A full buffer ends the stuffing with exit status 2, so a test never silently loses
 // a key.
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
 _start:
@@ -25,7 +26,10 @@ _start:
 .Ldigit:
         call    .Lhex
         jc      .Lbad
-        shl     $4, %cx
+        shl     %cx
+        shl     %cx
+        shl     %cx
+        shl     %cx
         or      %al, %cl
         dec     %dl
         jz      .Lstuff

@@ -6,6 +6,7 @@
 //   VBE512 1 00    function 01h (mode information), fill byte 00h
 #include "resident.inc"
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
 _start:
@@ -45,7 +46,10 @@ _start:
         inc     %si
         call    .Lhex_digit
         mov     %al, %ah
-        shl     $4, %ah
+        shl     %ah
+        shl     %ah
+        shl     %ah
+        shl     %ah
         call    .Lhex_digit
         or      %ah, %al
         mov     %al, .Lfill

@@ -15,6 +15,7 @@
 //                graphics mode)
 #include "resident.inc"
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
 _start:
@@ -90,7 +91,10 @@ _start:
         cmp     $9, %al
         jbe     2f
         sub     $'A' - '0' - 10, %al
-2:      shl     $4, %bl
+2:      shl     %bl
+        shl     %bl
+        shl     %bl
+        shl     %bl
         or      %al, %bl
         loop    1b
         mov     %bl, .Lrefused

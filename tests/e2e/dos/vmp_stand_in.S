@@ -4,6 +4,7 @@
 //   VMPSTUB -    a service routine that only returns, as an unrelated program's would
 #include "resident.inc"
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
 _start:
