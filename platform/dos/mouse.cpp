@@ -36,8 +36,9 @@ uint8_t Cell(uint16_t pixels, int cells) {
   return static_cast<uint8_t>(cell < 0 ? 0 : cell >= cells ? cells - 1 : cell);
 }
 
-// The facility's numbering: 1 left, 2 right, 3 middle.
-constexpr uint8_t kButtonNumbers[] = {1, 2, 3};
+// The buttons of the status's bits, lowest first: every one is reported as it is.
+constexpr console::MouseButton kButtonOfBit[] = {console::MouseButton::Left, console::MouseButton::Right,
+                                                 console::MouseButton::Middle};
 
 }  // namespace
 
@@ -91,7 +92,7 @@ bool PollMouse(console::InputEvent& event) {
     if ((buttons & mask) == (mouse.buttons & mask)) continue;
     mouse.buttons = static_cast<uint8_t>(mouse.buttons ^ mask);
     event.kind = (buttons & mask) ? console::EventKind::MousePress : console::EventKind::MouseRelease;
-    event.button = kButtonNumbers[bit];
+    event.button = kButtonOfBit[bit];
     return true;
   }
   return false;

@@ -222,6 +222,50 @@ TEST_F(ProgramFlow, TheAboutWindowOpensModallyAndClosesEachWay) {
   EXPECT_EQ(screen_text::Text(snapshots[6]), screen_text::Text(snapshots[11]));
 }
 
+// Only the left button presses: the right and the middle one on a button do nothing, on
+// the main window, in About and in a closing box alike.
+TEST_F(ProgramFlow, OnlyTheLeftMouseButtonPresses) {
+  using console::MouseButton;
+  struct Place {
+    const char* name;
+    void (*reach)();  // brings the button up
+    int row, column;  // of the button
+    Names pressed;    // the screens waited on once the click has pressed it
+  } places[] = {
+      {"About on the main window", [] {}, 12, 72, {"main", "main", "about"}},
+      {"Ok in About", [] { sim::QueueCharacter('a', kAlt); }, 15, 53, {"main", "about", "about", "main"}},
+      {"OK of the closing box", [] { sim::QueueKey(Key::Enter); }, 14, 40,
+       {"main", "success", "success", "report-note"}},
+  };
+  for (const Place& place : places) {
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+      SCOPED_TRACE(std::string(place.name) + ", button " + std::to_string(int(button)));
+      ResetMachineAndProgram();
+      machines::BuildGoodS3Machine();
+      place.reach();
+      sim::QueueClick(place.row, place.column, button);
+      EXPECT_EQ(RunProgram().end, RunEnd::WaitingForInput);
+      Names expected = place.pressed;
+      if (button != MouseButton::Left) expected.back() = expected[expected.size() - 2];
+      EXPECT_EQ(ScreensWaitedOn(), expected) << screen_text::Text(sim::ShownScreen());
+      EXPECT_EQ(sim::BeepCount(), 0);
+    }
+  }
+}
+
+// Outside a modal window the mouse is refused with the tone, whichever button it is.
+TEST_F(ProgramFlow, EveryMouseButtonOutsideAboutIsRefusedWithTheTone) {
+  using console::MouseButton;
+  machines::BuildGoodS3Machine();
+  sim::QueueCharacter('a', kAlt);
+  sim::QueueClick(12, 72, MouseButton::Right);   // About, below the About window
+  sim::QueueClick(9, 72, MouseButton::Middle);   // Exit
+  sim::QueueClick(9, 72, MouseButton::Left);
+  EXPECT_EQ(RunProgram().end, RunEnd::WaitingForInput);
+  EXPECT_EQ(sim::BeepCount(), 3);
+  EXPECT_TRUE(IsLoaded(AppAbout));
+}
+
 TEST_F(ProgramFlow, AScreenChangeIsRefusedWhileTheWindowShows) {
   ASSERT_EQ(RunProgram().end, RunEnd::WaitingForInput);
   EXPECT_EQ(SetScreenSize(80, 25), FormsResult::InvalidWhenFormsShowing);
