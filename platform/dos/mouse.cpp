@@ -36,9 +36,11 @@ uint8_t Cell(uint16_t pixels, int cells) {
   return static_cast<uint8_t>(cell < 0 ? 0 : cell >= cells ? cells - 1 : cell);
 }
 
-// The buttons of the status's bits, lowest first: every one is reported as it is.
-constexpr console::MouseButton kButtonOfBit[] = {console::MouseButton::Left, console::MouseButton::Right,
-                                                 console::MouseButton::Middle};
+// The status's bits, lowest first, are the left, the right and the middle button, in the
+// seam's order from 1: every one is reported as it is.
+static_assert(static_cast<int>(console::MouseButton::Left) == 1 &&
+              static_cast<int>(console::MouseButton::Right) == 2 &&
+              static_cast<int>(console::MouseButton::Middle) == 3);
 
 }  // namespace
 
@@ -92,7 +94,7 @@ bool PollMouse(console::InputEvent& event) {
     if ((buttons & mask) == (mouse.buttons & mask)) continue;
     mouse.buttons = static_cast<uint8_t>(mouse.buttons ^ mask);
     event.kind = (buttons & mask) ? console::EventKind::MousePress : console::EventKind::MouseRelease;
-    event.button = kButtonOfBit[bit];
+    event.button = static_cast<console::MouseButton>(bit + 1);
     return true;
   }
   return false;
