@@ -56,8 +56,8 @@ void CheckLabelLayout(fuzz::Input& in) {
   FUZZ_CHECK(caption.access_key_at == kNoAccessKey || caption.access_key_at < caption.length);
   const char key = AccessKeyOf(text);
   FUZZ_CHECK(key == (caption.access_key_at == kNoAccessKey ? 0 : caption.chars[caption.access_key_at]));
-  FUZZ_CHECK(CaptionLength(text, IsPlainText(text)) == caption.length);
-  FUZZ_CHECK(CaptionLength(text, false) == caption.length);
+  FUZZ_CHECK(CaptionLength(text, FormOf(text)) == caption.length);
+  FUZZ_CHECK(CaptionLength(text, TextForm::Marked) == caption.length);
 }
 
 bool SameCell(const CellScreen& a, const CellScreen& b, int row, int column) {

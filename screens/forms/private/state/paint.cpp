@@ -55,10 +55,10 @@ uint8_t ShownForeground(const WindowInstance& window, int control) {
 
 // Writes a caption straight from its text: centred on the `width` cells from `column`
 // (CaptionStart), its length as it shows; one clipped write, then the access key over it.
-// `plain`: the text IsPlainText.
-void WriteCaption(CellScreen& screen, int row, int column, std::string_view text, bool plain,
+// `form`: the text's.
+void WriteCaption(CellScreen& screen, int row, int column, std::string_view text, TextForm form,
                   uint8_t attribute, int width = 0) {
-  if (plain) {
+  if (form == TextForm::Plain) {
     const size_t length = std::min<size_t>(text.size(), console::kColumns);
     return WriteShownText(screen, row, CaptionStart(column, width, static_cast<int>(length)),
                           {text.data(), length}, kNoAccessKey, attribute);
@@ -72,8 +72,8 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const Cell
                     bool active) {
   const ControlDescription& d = window.Describe(0);
   const std::string_view caption = window.controls[0].text;
-  const bool plain = window.controls[0].plain_text;
-  const int caption_length = CaptionLength(caption, plain);
+  const TextForm form = window.controls[0].text_form;
+  const int caption_length = CaptionLength(caption, form);
   const CellRect bar{rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)};
   int first_free = bar.column;
   uint8_t caption_attribute = MakeAttribute(Background(d), Foreground(d));
@@ -102,7 +102,7 @@ void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const Cell
     screen.Put(rect.row, column - 1, ' ', caption_attribute);
     screen.Put(rect.row, column + caption_length, ' ', caption_attribute);
   }
-  WriteCaption(screen, rect.row, column, caption, plain, caption_attribute);
+  WriteCaption(screen, rect.row, column, caption, form, caption_attribute);
 }
 
 // Clears a frame or list box to its colours and draws its single-line border; returns
@@ -121,13 +121,13 @@ void PaintFrameControl(CellScreen& screen, const WindowInstance& window, int con
   const uint8_t attribute = PaintBorderedControl(screen, window, control, rect);
   const ControlState& state = window.controls[static_cast<size_t>(control)];
   const std::string_view caption = state.text;
-  const int caption_length = CaptionLength(caption, state.plain_text);
+  const int caption_length = CaptionLength(caption, state.text_form);
   if (caption_length > 0) {
     // Between the corners: a caption wider than the frame stays within what a change
     // of the frame damages.
     const CellScreen::NarrowedClip within(screen, {rect.row, rect.column + 1, 1, std::max(0, rect.width - 2)});
     screen.Put(rect.row, rect.column + 1, ' ', attribute);
-    WriteCaption(screen, rect.row, rect.column + 2, caption, state.plain_text, attribute);
+    WriteCaption(screen, rect.row, rect.column + 2, caption, state.text_form, attribute);
     screen.Put(rect.row, rect.column + 2 + caption_length, ' ', attribute);
   }
 }
@@ -149,7 +149,7 @@ void PaintLabel(CellScreen& screen, const WindowInstance& window, int control,
   // Laid out no further than the last row the clip reaches: the lines below would not show.
   const ControlState& state = window.controls[static_cast<size_t>(control)];
   VisitLabelLines(
-      state.text, state.plain_text, d.width,
+      state.text, state.text_form, d.width,
       std::min<int>(d.height, screen.Clip().Bottom() - rect.row), d.alignment,
       [](const LabelLine& line, int index, void* context) {
         const Drawing& to = *static_cast<const Drawing*>(context);
@@ -189,11 +189,11 @@ void PaintButton(CellScreen& screen, const WindowInstance& window, int control,
   const CaptionLine line = ButtonCaptionLine(rect);
   // The caption stays within the inside, where the clip may lie already.
   if (within_inner) {
-    return WriteCaption(screen, line.row, line.column, state.text, state.plain_text,
+    return WriteCaption(screen, line.row, line.column, state.text, state.text_form,
                         caption_attribute, line.width);
   }
   const CellScreen::NarrowedClip within(screen, inner);
-  WriteCaption(screen, line.row, line.column, state.text, state.plain_text, caption_attribute,
+  WriteCaption(screen, line.row, line.column, state.text, state.text_form, caption_attribute,
                line.width);
 }
 
