@@ -3,10 +3,12 @@
 // for the BIOS and DOS.
 #include <cstdint>
 
+#include "platform/real_mode.h"
+
 namespace dos {
 
 // DOS's own services.
-constexpr uint8_t kDos = 0x21;
+constexpr uint8_t kDos = real_mode::kDosInterrupt;
 
 // What such a function takes and gives back: AX to DX, and the flags it returns.
 struct CallRegisters {

@@ -10,7 +10,7 @@
 namespace dos {
 namespace {
 
-constexpr uint8_t kMouseInterrupt = 0x33;
+using real_mode::kMouseInterrupt;
 constexpr uint16_t kReset = 0x0000;
 constexpr uint16_t kShowCursor = 0x0001;
 constexpr uint16_t kHideCursor = 0x0002;
