@@ -17,8 +17,8 @@ size_t SkipLineEnd(std::string_view text, size_t at) {
 // A line being filled: its characters and, for wrapping, where it may break.
 struct OpenLine {
   LabelLine line;
-  int last_blank = -1;     // index in the line of its last blank
-  size_t after_blank = 0;  // text position just after that blank
+  int last_blank = -1;  // index in the line of its last blank
+  size_t after_blank;   // text position just after that blank; read only when there is one
 };
 
 // Fills the line from `at` with the characters shown up to a line end, the text's end or
@@ -88,56 +88,37 @@ void VisitLabelLines(std::string_view text, TextForm form, int width, int height
   height = std::clamp(height, 0, console::kRows);
   if (width == 0) return;
 
-  int emitted = 0;
-  OpenLine open;
-  // The line's first `length` characters, its access key only where it lies among them.
-  auto emit = [&](int length) {
-    LabelLine& line = open.line;
-    line.length = static_cast<uint8_t>(length);
-    if (line.access_key_at != kNoAccessKey && line.access_key_at >= length) {
-      line.access_key_at = kNoAccessKey;
-    }
-    Align(line, width, alignment);
-    visit(line, emitted++, context);
-  };
-
   size_t at = 0;
-  while (at < text.size() && emitted < height) {
-    // Only the line's fields start afresh, never its characters, which are written
-    // before they are read.
+  for (int emitted = 0; at < text.size() && emitted < height; ++emitted) {
+    OpenLine open;
     const size_t line_start = at;
-    open.line.column = 0;
-    open.line.length = 0;
-    open.line.access_key_at = kNoAccessKey;
-    open.last_blank = -1;
     at = form == TextForm::Plain ? FillPlain(open, text, at, width) : FillMarked(open, text, at, width);
+    LabelLine& line = open.line;
     ShownTextReader rest(text, at);
     if (!rest.More()) {
-      if (open.line.length > 0) emit(open.line.length);
-      return;
-    }
-    const ShownCharacter next = rest.Next();
-    if (IsLineEnd(next.c)) {
-      emit(open.line.length);
+      if (line.length == 0) return;  // nothing but marks was left
+      at = text.size();
+    } else if (const ShownCharacter next = rest.Next(); IsLineEnd(next.c)) {
       at = SkipLineEnd(text, rest.Position() - 1);
-      continue;
-    }
-    // The line is full and one more character does not fit.
-    if (IsBlank(next.c)) {
+    } else if (IsBlank(next.c)) {
       // Full up to a blank: the line ends there, and the blank goes with it.
-      emit(open.line.length);
       at = rest.Position();
-      continue;
+    } else {
+      // Full, and the next character does not fit: the line breaks after its last blank,
+      // or a word wider than the label is cut and the rest of it dropped.
+      if (form == TextForm::Plain) FindPlainBlank(open, line_start);
+      if (open.last_blank >= 0) {
+        line.length = static_cast<uint8_t>(open.last_blank + 1);
+        if (line.access_key_at != kNoAccessKey && line.access_key_at >= line.length) {
+          line.access_key_at = kNoAccessKey;
+        }
+        at = open.after_blank;
+      } else {
+        at = PastCutWord(text, at);
+      }
     }
-    if (form == TextForm::Plain) FindPlainBlank(open, line_start);
-    if (open.last_blank >= 0) {
-      at = open.after_blank;
-      emit(open.last_blank + 1);
-      continue;
-    }
-    // A word wider than the label: cut, and the rest of it dropped.
-    emit(open.line.length);
-    at = PastCutWord(text, at);
+    Align(line, width, alignment);
+    visit(line, emitted, context);
   }
 }
 
