@@ -98,7 +98,8 @@ void CheckLabelPainting(fuzz::Input& in) {
   window.controls[0].flags = controls[0].flags;
   window.controls[1].flags = controls[1].flags;
   window.state = static_cast<WindowState>(in.Choose(3));
-  const bool active = in.Flag();
+  const forms_detail::WindowActivity activity =
+      in.Flag() ? forms_detail::WindowActivity::Active : forms_detail::WindowActivity::Inactive;
 
   static CellScreen without_text, with_text;
   without_text.ClearClip();
@@ -106,9 +107,9 @@ void CheckLabelPainting(fuzz::Input& in) {
   with_text = without_text;
   const CellScreen untouched = without_text;
 
-  forms_detail::PaintWindow(without_text, window, active);
+  forms_detail::PaintWindow(without_text, window, activity);
   window.controls[1].text = in.Rest();
-  forms_detail::PaintWindow(with_text, window, active);
+  forms_detail::PaintWindow(with_text, window, activity);
 
   const CellRect window_area = forms_detail::WindowRect(window);
   const CellRect label_area = forms_detail::ControlRect(window, 1)
