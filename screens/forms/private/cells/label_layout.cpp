@@ -21,10 +21,11 @@ struct OpenLine {
   size_t after_blank;   // text position just after that blank; read only when there is one
 };
 
-// Fills the line from `at` with the characters shown up to a line end, the text's end or
-// the label's width, whichever comes first; returns where the character that stopped it
-// begins. A plain text's line is the text itself there, found without a look at each
-// character; its last blank is looked for only where the line must break (FindPlainBlank).
+// FillPlain and FillMarked fill the line from `at` with the characters shown up to a line
+// end, the text's end or the label's width, whichever comes first, and return where the
+// character that stopped them begins. A plain text's line is the text itself there, found
+// without a look at each character; its last blank is looked for only where the line
+// must break (FindPlainBlank).
 size_t FillPlain(OpenLine& open, std::string_view text, size_t at, int width) {
   const size_t length = std::min(text.size() - at, static_cast<size_t>(width));
   open.line.shown = text.data() + at;
