@@ -75,8 +75,9 @@ Covering CoveringControl(const WindowInstance& window, const CellRect& window_in
 }
 
 // One window whose rectangle is `rect`, whole as far as the screen's clip reaches, but
-// for what a control that covers all of the clip hides.
-void PaintWindowAt(CellScreen& screen, const WindowInstance& window, const CellRect& rect,
+// for what a control that covers all of the clip hides. In line: a frame of its own
+// between the area and the controls would deepen the deepest stack the program reaches.
+[[gnu::always_inline]] inline void PaintWindowAt(CellScreen& screen, const WindowInstance& window, const CellRect& rect,
                    WindowActivity activity) {
   const CellRect window_inside = WindowInside(window, rect);
   const Covering covering = window.state == WindowState::Minimised

@@ -22,8 +22,10 @@ bool AllOverlap(const CellRect& a, const CellRect& b, const CellRect& c) {
   return top < bottom && left < right;
 }
 
-void PaintTitleLine(CellScreen& screen, const WindowInstance& window, const CellRect& rect,
-                    WindowActivity activity) {
+// Not in line: its locals would otherwise stay on the stack below every control painted
+// after it, on the deepest way the program goes.
+[[gnu::noinline]] void PaintTitleLine(CellScreen& screen, const WindowInstance& window,
+                                      const CellRect& rect, WindowActivity activity) {
   const ControlDescription& d = window.Describe(0);
   const std::string_view caption = window.controls[0].text;
   const TextForm form = window.controls[0].text_form;
