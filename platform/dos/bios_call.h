@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "platform/dos/assembly_convention.h"
+#include "platform/real_mode.h"
 
 namespace dos {
 
 // DOS's own services.
-constexpr uint8_t kDos = 0x21;
+constexpr uint8_t kDos = real_mode::kDosInterrupt;
 
 // What such a function takes and gives back: AX to DX, and the flags it returns.
 struct CallRegisters {

@@ -33,7 +33,7 @@ constexpr uint16_t kTerminate = 0x4C00;          // AL = exit status
 // Idle calls while nothing is waiting: function 1680h of the multiplex interrupt gives
 // the rest of the time slice back to Windows, OS/2 or a virtual machine's DOS box (AL = 0
 // when one took it), and int 28h lets resident programs do their background work.
-constexpr uint8_t kMultiplex = 0x2F;
+constexpr uint8_t kMultiplex = real_mode::kMultiplexInterrupt;
 constexpr uint16_t kReleaseTimeSlice = 0x1680;
 constexpr uint8_t kTimeSliceReleased = 0x00;
 constexpr uint8_t kDosIdle = 0x28;
