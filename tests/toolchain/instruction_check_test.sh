@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# scripts/i8086-instruction-check fails on each instruction above the 8086 planted in a
+# i8086_program_check.sh fails on each instruction above the 8086 planted in a
 # small linked program, names the routine it is in, passes the same program when that
 # routine is the one left out, and still checks the routine after it.
 set -euo pipefail
-check=$(cd "$(dirname "$0")/../.." && pwd)/scripts/i8086-instruction-check
+check=$(cd "$(dirname "$0")" && pwd)/i8086_program_check.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -54,7 +54,7 @@ planted=("movzbw %al, %ax" "movl %eax, %ebx" "pushw \$5" "shlw \$3, %ax" "movw %
 for instruction in "${planted[@]}"; do
   Program planted "$instruction"
   Expect fail "$instruction"
-  grep -q "in planted at" "$work/out.txt" ||
+  grep -q "in planted$" "$work/out.txt" ||
     { echo "FAIL: the report of $instruction does not name its routine:"; cat "$work/out.txt"; failures=$((failures + 1)); }
   Expect pass "$instruction in the routine left out" planted
   Program after "$instruction"
