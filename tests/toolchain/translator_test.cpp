@@ -58,6 +58,13 @@ const Case kCases[] = {
      "movw %bp, __msp_t\nandb $15, __msp_t\nmovb $0, __msp_t+1\nmovw __msp_t, %bp"},
     {"byte compare leaves the register", "cmp.b #1, 3(r14)\njeq .L1\n.L1:", "cmpb $1, 3(%bx)\nje .L1\n.L1:"},
     {"byte store", "mov.b r12, 5(r10)", "movb %al, 5(%si)"},
+    {"high byte left where only the byte is read",
+     "mov.b @r12, r14\ncmp.b #5, r14\njeq .L1\nmov.b r14, 0(r10)\n.L1:\nret",
+     "movw %ax, %di\nmovb (%di), %bl\ncmpb $5, %bl\nje .L1\nmovb %bl, (%si)\n.L1:\nret"},
+    {"high byte cleared where a word reads it", "mov.b @r12, r14\nadd r14, r10\nret",
+     "movw %ax, %di\nmovb (%di), %bl\nmovb $0, %bh\naddw %bx, %si\nret"},
+    {"byte into SI whose high byte nobody reads", "mov.b @r12, r10\nmov.b r10, 0(r14)\nclr r10\nret",
+     "movw %ax, %di\nmovb (%di), %cl\nmovw %cx, %si\nmovw %si, %cx\nmovb %cl, (%bx)\nxorw %si, %si\nret"},
     // Emulated instructions.
     {"clr", "clr 2(r14)", "movw $0, 2(%bx)"},
     {"inc sets the carry", "inc r12\nadc r13", "addw $1, %ax\nadcw $0, %dx"},
