@@ -69,6 +69,7 @@ const Case kCases[] = {
     {"clr", "clr 2(r14)", "movw $0, 2(%bx)"},
     {"inc sets the carry", "inc r12\nadc r13", "addw $1, %ax\nadcw $0, %dx"},
     {"rla", "rla r12", "addw %ax, %ax"},
+    {"a memory word doubled in place", "add r11, r11\naddc r15, r15", "shlw $1, __msp_r11\nrclw $1, __msp_r15"},
     {"inc where no carry is read", "inc r12\nret", "incw %ax\nret"},
     {"incd of a register", "incd r10\njeq .L1\n.L1:", "incw %si\nincw %si\nje .L1\n.L1:"},
     {"add of -1 to a memory word", "add #-1, r6\nret", "decw __msp_r6\nret"},

@@ -580,6 +580,18 @@ class Translator {
     }
     const char* width = byte ? "b" : "w";
     bool dst_memory = DestinationIsMemory(dst_op, byte);
+    // A memory word added to itself is shifted in place rather than staged in CX: SHL sets
+    // C, Z, N and V as the addition does; RCL, for addc, sets C and V alone.
+    if ((name == "add" || name == "addc") && !byte && dst_memory &&
+        src_op.mode == OperandMode::kRegister && dst_op.mode == OperandMode::kRegister &&
+        src_op.reg == dst_op.reg) {
+      if (name == "addc" && !NeedCarry(CarryForm::kSame)) return false;
+      Emit(std::string(name == "add" ? "shlw $1, " : "rclw $1, ") + HomeOf(dst_op.reg)->word);
+      Written(dst_op.reg);
+      flags_ = name == "add" ? FlagState::Arithmetic(CarryForm::kSame)
+                             : FlagState{false, false, CarryForm::kSame};
+      return true;
+    }
     // mov.b of a constant into a register: the zero-extended word at once.
     if (name == "mov" && byte && dst_op.mode == OperandMode::kRegister &&
         src_op.mode == OperandMode::kImmediate && GeneralRegister(dst_op.reg)) {
