@@ -66,6 +66,12 @@ fuzz:
 dos: configure
 	cmake --build $(BUILD) --target vedudav_dos -j $(JOBS)
 
+# The same program for the 8086 and up, built by the 16-bit tool chain of toolchain/:
+# $(BUILD)/dos16/VEDUDAV.EXE.
+.PHONY: dos16
+dos16: configure
+	cmake --build $(BUILD) --target vedudav_dos16 -j $(JOBS)
+
 # The README's table of VEDUDAV.EXE's sizes, rewritten from this build (a test compares them).
 .PHONY: readme-sizes
 readme-sizes: dos

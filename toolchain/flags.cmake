@@ -39,10 +39,10 @@ set(VEDUDAV_I8086_COMPILE
   -include ${VEDUDAV_I8086_TOOLCHAIN_DIR}/include/i8086_data_model.h
   -I${VEDUDAV_I8086_ROOT} -DVEDUDAV_I8086
   # A value cut to 16 bits: a narrowing assignment (-Wimplicit-int-conversion), a constant
-  # that does not fit (-Wconstant-conversion), a compare that its type's range decides, a
-  # shift into the sign bit of a 16-bit int.
-  -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion -Wtautological-type-limit-compare
-  -Wshift-sign-overflow -Werror)
+  # that does not fit (-Wconstant-conversion), a shift into the sign bit of a 16-bit int.
+  # A compare with a constant its type cannot reach is a warning by default; one with the
+  # type's own limit is not asked for, as code built for both widths guards with it.
+  -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion -Wshift-sign-overflow -Werror)
 
 if(CMAKE_SCRIPT_MODE_FILE)
   list(JOIN VEDUDAV_I8086_COMPILE "\n" words)
