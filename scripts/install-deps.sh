@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; `install-deps.sh run` only
-# those that building and running vedudav needs. As root it installs what is missing with
-# apt-get; otherwise it prints the one line to run and stops.
+# those that building and running vedudav needs, `install-deps.sh dist` those of
+# VEDUDAV.EXE and its packages (make dos, make dist). As root it installs what is missing
+# with apt-get; otherwise it prints the one line to run and stops.
 set -eu
 # Node.js and npm run and install the DOSBox-X tests' emulator (tests/e2e/dosx). A Node.js
 # build that brings its own npm conflicts with Debian's npm, so npm is asked for only when
@@ -17,7 +18,14 @@ packages+=(llvm-14)
 # make dist (the ZIP and the floppy image) and its tests, QEMU to boot the floppy and for
 # the FreeDOS tests (tests/e2e/freedos), and the man page's check.
 packages+=(zip unzip mtools qemu-system-x86 groff-base)
-[ "${1:-}" = run ] && { packages=(cmake make g++ libncurses-dev); node_packages=(); }
+# Every configure looks for ncurses, whatever it builds.
+run_packages=(cmake make g++ libncurses-dev)
+case ${1:-} in
+  '') ;;
+  run) packages=("${run_packages[@]}"); node_packages=() ;;
+  dist) packages=("${run_packages[@]}" g++-multilib binutils zip mtools); node_packages=() ;;
+  *) echo "usage: $0 [run | dist]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}" "${node_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

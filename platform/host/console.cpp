@@ -24,6 +24,8 @@
 
 #include "platform/console.h"
 #include "platform/host/cp437_glyphs.h"
+#include "platform/host/focus_cues.h"
+#include "platform/host/report_outcome.h"
 #include "platform/host/terminal_colours.h"
 #include "platform/host/terminal_input.h"
 #include "platform/host/terminal_layout.h"
@@ -57,19 +59,21 @@ ColourDepth depth = ColourDepth::None;
 // gets only the cells in which they differ.
 std::array<Cell, kCells> wanted{};
 std::array<Cell, kCells> shown{};
+// Without colour: what is wanted, with the focus cues of windows behind the active one
+// settled (focus_cues.h).
+std::array<Cell, kCells> settled{};
 std::array<bool, kCells> shown_known{};
 bool screen_given = false;  // whether the program has shown a screen yet
-uint8_t shown_ground = 0;  // the screen's prevailing background, for the colourless look
-
-terminal_layout::Placement placement{true, 0, 0};
-bool resize_pending = false;
-std::deque<InputEvent> waiting_events;
-
 // The cell the core wants the cursor on (a negative row for none), and whether the
 // terminal shows the cursor now.
 int cursor_row = -1;
 int cursor_column = 0;
 bool cursor_shown = false;
+uint8_t shown_ground = 0;  // the screen's prevailing background, for the colourless look
+
+terminal_layout::Placement placement{true, 0, 0};
+bool resize_pending = false;
+std::deque<InputEvent> waiting_events;
 
 // Written by the SIGCONT handler: after a stop (Ctrl+Z) the terminal may have another
 // size, and the wait for input wakes up to measure it again.
@@ -148,15 +152,20 @@ void UpdateCells() {
     if (first_row != placement.first_row) shown_known.fill(false);
     placement.first_row = first_row;
   }
+  const std::array<Cell, kCells>* to_show = &wanted;
   if (depth == ColourDepth::None) {
     const uint8_t ground = PrevailingBackground();
     if (ground != shown_ground) shown_known.fill(false);
     shown_ground = ground;
+    settled = wanted;
+    focus_cues::Settle(settled, cursor_row, cursor_column);
+    to_show = &settled;
   }
   for (int index = 0; index < kCells; ++index) {
-    if (shown_known[index] && shown[index] == wanted[index]) continue;
-    DrawCell(index, wanted[index]);
-    shown[index] = wanted[index];
+    const Cell cell = (*to_show)[index];
+    if (shown_known[index] && shown[index] == cell) continue;
+    DrawCell(index, cell);
+    shown[index] = cell;
     shown_known[index] = true;
   }
   wrefresh(stdscr);
@@ -184,6 +193,8 @@ void SetCursorShown(bool visible) {
 // hide it, it rests there too, or at the screen's last cell when nothing has the focus.
 void RestCursor() {
   if (!placement.fits) return;
+  // Where the cursor rests decides which focus cue shows without colour.
+  if (depth == ColourDepth::None && screen_given) UpdateCells();
   const bool on_control = cursor_row >= 0 && cursor_row < kRows && cursor_column >= 0 &&
                           cursor_column < kColumns;
   const std::optional<int> control_row =
@@ -289,6 +300,7 @@ void LeaveScreen() {
 }
 
 [[noreturn]] void RefuseToStart(const char* message) {
+  terminal_restore::RestoreModes();
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, std::strlen(message));
   std::_Exit(kRefusedStatus);
 }
@@ -525,7 +537,9 @@ void Beep() {
 }
 
 void EndProcess(int status) {
+  const bool terminal_kept = screen_active && status != kGoneStatus;
   LeaveScreen();
+  if (terminal_kept) report_outcome::Tell();
   std::exit(status);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/report_file.h"
+#include "platform/host/report_outcome.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void WriteOut(const char* bytes, size_t count) {
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       write_failed = true;
+      report_outcome::WriteFailed();
       return;
     }
     bytes += written;
@@ -63,7 +65,10 @@ CreateResult Create(std::string_view name) {
     created = false;
     fd = open(path.c_str(), kOpenFlags);
   }
-  if (fd < 0) return CreateResult::Failed;
+  if (fd < 0) {
+    report_outcome::CreateFailed(name);
+    return CreateResult::Failed;
+  }
   report_fd = fd;
 
   struct stat info {};
@@ -71,10 +76,12 @@ CreateResult Create(std::string_view name) {
       (!created && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) ||
       (!created && ftruncate(fd, 0) != 0)) {
     FailClosed();
+    report_outcome::CreateFailed(name);
     return CreateResult::Failed;
   }
   // Back to blocking writes now that it is known to be a regular file.
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  report_outcome::Created(name);
   return CreateResult::Created;
 }
 

@@ -28,7 +28,7 @@ void OnSignal(int signal_number) {
     if (length > 0) {
       [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, undo_bytes.data(), static_cast<size_t>(length));
     }
-    if (modes_saved) tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
+    RestoreModes();
   }
   // The handler was reset to the default on entry: the signal ends the process as it
   // would have without the program, once this handler returns and unblocks it.
@@ -38,6 +38,10 @@ void OnSignal(int signal_number) {
 }  // namespace
 
 void SaveModes() { modes_saved = tcgetattr(STDIN_FILENO, &saved_modes) == 0; }
+
+void RestoreModes() {
+  if (modes_saved) tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
+}
 
 void SetUndoBytes(std::string bytes) {
   undo_length = 0;

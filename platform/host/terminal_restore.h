@@ -11,6 +11,11 @@ namespace terminal_restore {
 // Remembers the terminal's modes as they are now, before the screen is taken.
 void SaveModes();
 
+// Puts the saved modes back: for a refusal to start after the curses library has read
+// the terminal's description, which already changes them (no echo, no CR to NL), and
+// has sent nothing yet.
+void RestoreModes();
+
 // The bytes that leave the full-screen mode (alternate screen, hidden cursor, colours,
 // keypad and mouse reporting), built from the terminal's description once it is known.
 void SetUndoBytes(std::string bytes);

@@ -1,11 +1,16 @@
 // The host's report file in a scratch directory: created or truncated, and every unsafe or
-// read-only case refused without touching what is there.
+// read-only case refused without touching what is there, and the line that tells the user
+// afterwards where the report is.
 #include "platform/report_file.h"
+
+#include <fcntl.h>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/host/report_outcome.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -41,6 +46,20 @@ class ReportFileTest : public ::testing::Test {
   static void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
+  // What report_outcome::Tell writes to standard output.
+  std::string ToldLine() const {
+    const fs::path told = dir_ / "told";
+    fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    const int file = open(told.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDOUT_FILENO);
+    close(file);
+    report_outcome::Tell();
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    return Read(told);
+  }
+  std::string ReportPath() const { return (fs::canonical(dir_) / "VEDUDAV.TXT").string(); }
   fs::path dir_, old_cwd_;
 };
 
@@ -51,6 +70,7 @@ TEST_F(ReportFileTest, CreatesANewFileWithOrdinaryPermissions) {
   EXPECT_EQ(Read("VEDUDAV.TXT"), "abc\r\n");
   const auto perms = fs::status("VEDUDAV.TXT").permissions();
   EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none);
+  EXPECT_EQ(ToldLine(), "vedudav: the report is in " + ReportPath() + "\n");
 }
 
 TEST_F(ReportFileTest, ALongerOldReportIsReplacedWhole) {
@@ -80,6 +100,7 @@ TEST_F(ReportFileTest, AReadOnlyFileIsRefusedAndKeptEvenForRoot) {
   report_file::Write("x", 1);
   report_file::Close();
   EXPECT_EQ(Read("VEDUDAV.TXT"), "old report\r\n");
+  EXPECT_EQ(ToldLine(), "vedudav: no report could be written: " + ReportPath() + " could not be created\n");
 }
 
 TEST_F(ReportFileTest, ASymbolicLinkIsNeverFollowed) {
@@ -139,11 +160,13 @@ TEST_F(ReportFileTest, AFullDiskStopsTheWritingAndKeepsWhatWasWritten) {
   const std::string bytes = Read("VEDUDAV.TXT");
   EXPECT_EQ(bytes.size(), 4096u);
   EXPECT_EQ(bytes, std::string(4096, 'r'));
+  EXPECT_EQ(ToldLine(), "vedudav: the report in " + ReportPath() + " is incomplete: writing it failed\n");
   // The layer is usable again for the next report.
   ASSERT_EQ(report_file::Create("VEDUDAV.TXT"), report_file::CreateResult::Created);
   report_file::Write("ok\r\n", 4);
   report_file::Close();
   EXPECT_EQ(Read("VEDUDAV.TXT"), "ok\r\n");
+  EXPECT_EQ(ToldLine(), "vedudav: the report is in " + ReportPath() + "\n");
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ set -euo pipefail
 BUILD_DIR=$(cd "$1" && pwd)
 EXE=$BUILD_DIR/dos/VEDUDAV.EXE
 FREEDOS_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-FREEDOS_DIR=${VEDUDAV_FREEDOS:-$FREEDOS_HERE/../../../../shared/freedos}
+FREEDOS_DIR=$(realpath -m "${VEDUDAV_FREEDOS:-$FREEDOS_HERE/../../../../shared/freedos}")
 if [ ! -f "$FREEDOS_DIR/FDBOOT.IMG" ]; then
-  echo "SKIP: no FreeDOS floppy at $FREEDOS_DIR/FDBOOT.IMG (set VEDUDAV_FREEDOS to its directory)"
+  echo "SKIP: no FreeDOS floppy at $FREEDOS_DIR/FDBOOT.IMG; README.md (\"The FreeDOS tests\") says where to get it and how to set VEDUDAV_FREEDOS"
   exit 77
 fi
 [ -f "$EXE" ] || { echo "FAIL: $EXE is missing (cmake --build $BUILD_DIR --target vedudav_dos)"; exit 1; }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `make install` as a user or a packager runs it: it asks only for the packages of
-# `make run`, builds vedudav alone in a tree of its own, and puts the stripped program
-# and its man page where PREFIX says (/usr/local unless told) under DESTDIR; the man page
-# renders without a warning, and `make uninstall` takes both away again.
+# `make run`, builds vedudav alone in a tree of its own, and puts the stripped program,
+# its man page, LICENSE and README.md where PREFIX says (/usr/local unless told) under
+# DESTDIR; the man page renders without a warning, and `make uninstall` takes away what
+# the install's manifest lists. make dist and a plain make ask for the DOS packages only.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 src=$(cd "$(dirname "$0")/../../.." && pwd)
@@ -11,10 +12,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tree=$work/tree
 
-# The chain of make install: the run packages only, never the whole build.
-plan=$(make -C "$src" --no-print-directory -n install RUN_BUILD="$tree")
-grep -qx 'scripts/install-deps.sh run' <<< "$plan" || fail "make install does not ask for the run packages:"$'\n'"$plan"
-! grep -Eq 'install-deps.sh$|--preset default|ctest' <<< "$plan" || fail "make install does more than make run needs:"$'\n'"$plan"
+# The chains of make install (the run packages only), make dist and a plain make (the DOS
+# build's packages only): never the whole test tool chain.
+# ExpectChain LIST TARGET...
+ExpectChain() {
+  local list=$1 plan
+  shift
+  plan=$(make -C "$src" --no-print-directory -n "$@" RUN_BUILD="$tree" BUILD="$tree")
+  grep -qx "scripts/install-deps.sh $list" <<< "$plan" ||
+    fail "make $* does not ask for the $list packages:"$'\n'"$plan"
+  ! grep -Eq 'install-deps.sh$|--preset default|ctest' <<< "$plan" ||
+    fail "make $* does more than its target needs:"$'\n'"$plan"
+}
+ExpectChain run install
+ExpectChain dist dist
+ExpectChain dist
 
 # CheckInstall PREFIX [MAKE_ARGS...]
 CheckInstall() {
@@ -26,8 +38,11 @@ CheckInstall() {
   local program=$stage$prefix/bin/vedudav page=$stage$prefix/share/man/man1/vedudav.1
   local installed
   installed=$(cd "$stage" && find . -not -type d | sort)
-  [ "$installed" = $'.'"$prefix/bin/vedudav"$'\n.'"$prefix/share/man/man1/vedudav.1" ] ||
-    fail "make install $* put in place:"$'\n'"$installed"
+  local expected
+  expected=$(printf '.%s\n' "$prefix/bin/vedudav" "$prefix/share/doc/VEDUDAV/LICENSE" \
+    "$prefix/share/doc/VEDUDAV/README.md" "$prefix/share/man/man1/vedudav.1" | sort)
+  [ "$installed" = "$expected" ] || fail "make install $* put in place:"$'\n'"$installed"
+  cmp -s "$stage$prefix/share/doc/VEDUDAV/LICENSE" "$src/LICENSE" || fail "the installed LICENSE differs"
   [ -x "$program" ] || fail "$program is not executable"
   ! readelf -S "$program" | grep -Eq '\.(symtab|debug_info)' || fail "$program is not stripped"
   # Not on a terminal, the program says so in one line and ends with status 2.
@@ -41,11 +56,13 @@ CheckInstall() {
   warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff cannot render $page"
   [ -z "$warnings" ] || fail "groff warns about the man page:"$'\n'"$warnings"
 
+  # What the install did not put there stays.
+  touch "$stage$prefix/bin/other"
   make -C "$src" --no-print-directory uninstall RUN_BUILD="$tree" DESTDIR="$stage" "$@" \
     > "$work/make.log" 2>&1 || { cat "$work/make.log"; fail "make uninstall $*"; }
   local left
   left=$(cd "$stage" && find . -not -type d)
-  [ -z "$left" ] || fail "make uninstall $* left:"$'\n'"$left"
+  [ "$left" = ".$prefix/bin/other" ] || fail "make uninstall $* left:"$'\n'"$left"
 }
 CheckInstall /usr/local
 CheckInstall /opt/vedudav PREFIX=/opt/vedudav

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A plain CMake build as a distribution runs it, without any option: it builds vedudav
 # alone (none of the DOS tools, the packers or GoogleTest is needed), takes warnings as
-# warnings, and installs the program and its man page into the GNU directories of the
+# warnings, and installs the program, its man page, LICENSE and README.md into the GNU directories of the
 # prefix it is given. The C++ runtime is linked in unless VEDUDAV_STATIC_RUNTIME is off.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
@@ -20,7 +20,7 @@ built=$(cd "$b" && find . -path ./CMakeFiles -prune -o -type f -executable -prin
 [ "$built" = ./vedudav ] || fail "a plain build made more than vedudav:"$'\n'"$built"
 ! grep -q -- '-Werror' "$b/compile_commands.json" || fail "a plain build treats warnings as errors"
 installed=$(cd "$work/stage" && find . -not -type d | sort)
-[ "$installed" = $'./bin/vedudav\n./share/man/man1/vedudav.1' ] ||
+[ "$installed" = $'./bin/vedudav\n./share/doc/VEDUDAV/LICENSE\n./share/doc/VEDUDAV/README.md\n./share/man/man1/vedudav.1' ] ||
   fail "cmake --install put in place:"$'\n'"$installed"
 cmp -s "$work/stage/bin/vedudav" "$b/vedudav" || fail "the installed vedudav is not the one built"
 
@@ -29,4 +29,4 @@ Needs() { readelf -d "$b/vedudav" | grep -c 'NEEDED.*libstdc++' || true; }
 Run cmake -S "$src" -B "$b" -DVEDUDAV_STATIC_RUNTIME=OFF
 Run cmake --build "$b" -j 3
 [ "$(Needs)" = 1 ] || fail "with VEDUDAV_STATIC_RUNTIME=OFF vedudav does not load libstdc++"
-echo "PASS: a plain cmake build and install give vedudav and its man page alone; the runtime links in unless turned off"
+echo "PASS: a plain cmake build and install give vedudav, its man page, LICENSE and README.md alone; the runtime links in unless turned off"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Leaving through "E&xit": every closing box of this machine in order, one at a time,
 # then exit status 0, the terminal given back and the report's exact bytes in the
-# directory vedudav was started in, replacing a longer old one.
+# directory vedudav was started in, replacing a longer old one, and a line on the
+# terminal saying where it is.
 . "$(dirname "$0")/terminal_harness.sh"
 
 head -c 5000 /dev/zero | tr '\0' 'x' >"$REPORT"   # an old, longer report
@@ -12,6 +13,7 @@ close_boxes_in_order 6
 status=$(wait_exit_status)
 [ "$status" = 0 ] || fail "exit status $status, expected 0"
 expect_not_on_screen "ZOR"   # the terminal's own screen is back
+expect_told "vedudav: the report is in $(cd "$RUN_DIR" && pwd -P)/VEDUDAV.TXT"
 cmp <(expected_report) "$REPORT" || { od -c "$REPORT" | head -40 >&2; fail "the report differs"; }
 [ -s "$SCRATCH/stderr" ] && fail "standard error: $(cat "$SCRATCH/stderr")"
 

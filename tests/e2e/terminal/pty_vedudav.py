@@ -10,15 +10,26 @@ import time
 
 
 class PtyVedudav:
-    def __init__(self, vedudav, run_dir, controlling=False):
+    def __init__(self, vedudav, run_dir, controlling=False, rows=25, columns=80, env=None,
+                 args=(), stdout=None):
+        """ENV is laid over the environment (a value of None removes the variable); STDOUT,
+        where given, takes the place of the terminal as standard output."""
         self.master, slave = os.openpty()
-        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        self.terminal = os.ttyname(slave)
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         # With a controlling terminal its end is a hang-up; without one only the input ends.
         take_terminal = (lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0)) if controlling else None
+        environment = dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8")
+        for name, value in (env or {}).items():
+            if value is None:
+                environment.pop(name, None)
+            else:
+                environment[name] = value
+        self.modes_before = self.modes()
         self.process = subprocess.Popen(
-            [vedudav], stdin=slave, stdout=slave, stderr=slave, cwd=run_dir,
-            start_new_session=True, preexec_fn=take_terminal,
-            env=dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8"))
+            [vedudav, *args], stdin=slave, stdout=slave if stdout is None else stdout,
+            stderr=slave, cwd=run_dir, start_new_session=True, preexec_fn=take_terminal,
+            env=environment)
         os.close(slave)
         self.output = b""
 
@@ -44,6 +55,15 @@ class PtyVedudav:
 
     def write(self, data):
         os.write(self.master, data)
+
+    def modes(self):
+        """The terminal's modes as `stty -g` prints them."""
+        terminal = os.open(self.terminal, os.O_RDWR | os.O_NOCTTY)
+        try:
+            return subprocess.run(["stty", "-g"], stdin=terminal, capture_output=True,
+                                  check=True).stdout
+        finally:
+            os.close(terminal)
 
     def close(self):
         os.close(self.master)

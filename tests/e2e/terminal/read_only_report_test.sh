@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A read-only VEDUDAV.TXT: the "File I/O Error" box, then the diagnosis as usual, the
-# closing summary without the report note, and the file exactly as it was.
+# closing summary without the report note, the file exactly as it was, and a line on the
+# terminal that no report could be written.
 . "$(dirname "$0")/terminal_harness.sh"
 
 printf 'an older report\r\n' >"$REPORT"
@@ -16,6 +17,7 @@ keys M-x
 close_boxes_in_order 5
 status=$(wait_exit_status)
 [ "$status" = 0 ] || fail "exit status $status, expected 0"
+expect_told "vedudav: no report could be written: $(cd "$RUN_DIR" && pwd -P)/VEDUDAV.TXT could not be created"
 cmp "$SCRATCH/before" "$REPORT" || fail "the read-only report was changed"
 [ "$(stat -c %a "$REPORT")" = 444 ] || fail "the report's permissions changed"
 echo PASS

@@ -139,6 +139,16 @@ print(" ".join(sorted(found)) or "plain")
 ' "$(($1 + ORIGIN_ROW))" "$(($2 + ORIGIN_COLUMN))"
 }
 
+# The line vedudav leaves on the terminal's own screen after the run, wrapped lines joined.
+expect_told() {
+  local step
+  for ((step = 0; step < WAIT_STEPS; step++)); do
+    tmx capture-pane -p -J -t t 2>/dev/null | grep -qxF -- "$1" && return 0
+    sleep "$POLL_S"
+  done
+  fail "the terminal does not end with \"$1\""
+}
+
 expect_on_screen() { screen | grep -qF -- "$1" || fail "\"$1\" is not on the screen"; }
 expect_not_on_screen() { ! screen | grep -qF -- "$1" || fail "\"$1\" should not be on the screen"; }
 

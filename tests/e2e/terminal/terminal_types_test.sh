@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What vedudav makes of the terminal's type: one that cannot place the cursor or clear
 # the screen is refused with one line and status 2; without colour (vt100) nothing
-# disabled stands out and the cursor rests on the focused control; in a locale that is
+# disabled stands out, the cursor rests on the focused control and only the active
+# window's focused button is in reverse video; in a locale that is
 # not UTF-8 the lines come from the terminal's own line-drawing set, or + - | = where it
 # has none.
 . "$(dirname "$0")/terminal_harness.sh"
@@ -57,6 +58,18 @@ for row in 2 3 4 5 6; do
   [[ $look == plain || $look == dim ]] || fail "disabled entry on row $row is drawn $look"
 done
 [ "$(cell_look 8 3)" == reverse ] || fail "Close is drawn $(cell_look 8 3)"
+keys Escape
+wait_gone "Restore"
+# With About open only its Ok looks focused, not the main window's About behind it; once
+# About is closed, the main window's About is the focused one again.
+keys M-a
+wait_for "Use this utility to determine"
+wait_cursor_at 15 53   # the "O" of "Ok"
+[[ $(cell_look 15 54) == *reverse* ]] || fail "the focused Ok is drawn $(cell_look 15 54)"
+[[ $(cell_look 12 72) != *reverse* ]] || fail "the main window's About behind the box looks focused"
+keys Escape
+wait_cursor_at 12 70
+[[ $(cell_look 12 72) == *reverse* ]] || fail "the focused About is drawn $(cell_look 12 72)"
 tmx kill-server
 
 # LANG=C: the frame and the list's border from the line-drawing set (tmux shows such a
