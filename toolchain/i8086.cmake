@@ -19,7 +19,8 @@ find_program(VEDUDAV_I8086_NM NAMES nm REQUIRED)
 find_program(VEDUDAV_I8086_OBJCOPY NAMES objcopy REQUIRED)
 
 # Under -ffreestanding clang compiles main() as any other C++ function, under its C++
-# name; the program's start calls it by either.
+# name; the link gives it the name main as well, unless the program defines a main of
+# its own (extern "C"), so that the start may call either.
 set(VEDUDAV_I8086_ENTRY _Z4mainv)
 
 function(vedudav_i8086_program target)
@@ -91,12 +92,13 @@ function(vedudav_i8086_program target)
     BYPRODUCTS ${base}.i8086.S
     COMMENT "8086: ${stem} translated to 8086 code" VERBATIM)
 
+  file(CONFIGURE OUTPUT ${base}.entry.ld CONTENT "PROVIDE(main = @VEDUDAV_I8086_ENTRY@);\n" @ONLY)
   add_custom_command(OUTPUT ${ARG_OUTPUT}
     COMMAND ${VEDUDAV_I8086_LD} -m elf_i386 -T ${ARG_LINKER_SCRIPT} --gc-sections
-            --defsym=main=${VEDUDAV_I8086_ENTRY} --no-warn-rwx-segments --build-id=none
-            -Map=${base}.map -o ${base}.elf ${base}.i8086.o ${assembled}
+            --no-warn-rwx-segments --build-id=none -Map=${base}.map -o ${base}.elf
+            ${base}.i8086.o ${assembled} ${base}.entry.ld
     COMMAND ${VEDUDAV_I8086_OBJCOPY} -O binary ${base}.elf ${ARG_OUTPUT}
-    DEPENDS ${base}.i8086.o ${assembled} ${ARG_LINKER_SCRIPT}
+    DEPENDS ${base}.i8086.o ${assembled} ${ARG_LINKER_SCRIPT} ${base}.entry.ld
     BYPRODUCTS ${base}.elf ${base}.map
     COMMENT "8086: linking ${ARG_OUTPUT}" VERBATIM)
 
