@@ -10,6 +10,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/flags.cmake)
 
 find_program(VEDUDAV_I8086_LLVM_LINK NAMES llvm-link-14 llvm-link REQUIRED)
+find_program(VEDUDAV_I8086_LLVM_NM NAMES llvm-nm-14 llvm-nm REQUIRED)
 find_program(VEDUDAV_I8086_OPT NAMES opt-14 opt REQUIRED)
 find_program(VEDUDAV_I8086_LLC NAMES llc-14 llc REQUIRED)
 find_program(VEDUDAV_I8086_CPP NAMES cpp REQUIRED)
@@ -18,10 +19,6 @@ find_program(VEDUDAV_I8086_LD NAMES ld REQUIRED)
 find_program(VEDUDAV_I8086_NM NAMES nm REQUIRED)
 find_program(VEDUDAV_I8086_OBJCOPY NAMES objcopy REQUIRED)
 
-# Under -ffreestanding clang compiles main() as any other C++ function, under its C++
-# name; the link gives it the name main as well, unless the program defines a main of
-# its own (extern "C"), so that the start may call either.
-set(VEDUDAV_I8086_ENTRY _Z4mainv)
 
 function(vedudav_i8086_program target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "ALL" "OUTPUT;LINKER_SCRIPT" "SOURCES;ASSEMBLY")
@@ -66,23 +63,24 @@ function(vedudav_i8086_program target)
     list(APPEND assembled ${object})
   endforeach()
 
-  # What the optimiser keeps visible, and so in the program: the entry and every symbol
-  # the assembly refers to. The rest is internal to the one program, to be inlined or
-  # dropped.
-  add_custom_command(OUTPUT ${base}.public
-    COMMAND sh -c "out=$0; shift; echo ${VEDUDAV_I8086_ENTRY} > \"$out\"; \
-                   \"${VEDUDAV_I8086_NM}\" -u -j \"$@\" | grep -v -e ':$' -e '^$' | sort -u >> \"$out\""
-            ${base}.public ${assembled}
-    DEPENDS ${assembled}
+  add_custom_command(OUTPUT ${base}.bc
+    COMMAND ${VEDUDAV_I8086_LLVM_LINK} ${bitcode} -o ${base}.bc
+    DEPENDS ${bitcode}
+    COMMENT "8086: ${stem} joined as one program" VERBATIM)
+
+  add_custom_command(OUTPUT ${base}.public ${base}.entry.ld
+    COMMAND ${CMAKE_COMMAND} -DLLVM_NM=${VEDUDAV_I8086_LLVM_NM} -DNM=${VEDUDAV_I8086_NM}
+            -DBITCODE=${base}.bc "-DOBJECTS=${assembled}" -DPUBLIC=${base}.public
+            -DENTRY_SCRIPT=${base}.entry.ld -P ${VEDUDAV_I8086_TOOLCHAIN_DIR}/public_symbols.cmake
+    DEPENDS ${base}.bc ${assembled} ${VEDUDAV_I8086_TOOLCHAIN_DIR}/public_symbols.cmake
     COMMENT "8086: the symbols ${stem} keeps public" VERBATIM)
 
   add_custom_command(OUTPUT ${base}.msp430.s
-    COMMAND ${VEDUDAV_I8086_LLVM_LINK} ${bitcode} -o ${base}.bc
     COMMAND ${VEDUDAV_I8086_OPT} -passes=internalize,default<Os>
             -internalize-public-api-file=${base}.public ${base}.bc -o ${base}.opt.bc
     COMMAND ${VEDUDAV_I8086_LLC} -march=msp430 -O2 ${base}.opt.bc -o ${base}.msp430.s
-    DEPENDS ${bitcode} ${base}.public
-    BYPRODUCTS ${base}.bc ${base}.opt.bc
+    DEPENDS ${base}.bc ${base}.public
+    BYPRODUCTS ${base}.opt.bc
     COMMENT "8086: ${stem} optimised as one program, in MSP430 assembly" VERBATIM)
 
   add_custom_command(OUTPUT ${base}.i8086.o
@@ -92,7 +90,6 @@ function(vedudav_i8086_program target)
     BYPRODUCTS ${base}.i8086.S
     COMMENT "8086: ${stem} translated to 8086 code" VERBATIM)
 
-  file(CONFIGURE OUTPUT ${base}.entry.ld CONTENT "PROVIDE(main = @VEDUDAV_I8086_ENTRY@);\n" @ONLY)
   add_custom_command(OUTPUT ${ARG_OUTPUT}
     COMMAND ${VEDUDAV_I8086_LD} -m elf_i386 -T ${ARG_LINKER_SCRIPT} --gc-sections
             --no-warn-rwx-segments --build-id=none -Map=${base}.map -o ${base}.elf
