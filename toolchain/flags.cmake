@@ -34,7 +34,7 @@ endif()
 
 set(VEDUDAV_I8086_COMPILE
   ${VEDUDAV_I8086_CLANGXX} --target=msp430 -std=c++20 -ffreestanding -fno-exceptions -fno-rtti
-  -fno-threadsafe-statics -Os
+  -fno-threadsafe-statics -Oz
   -nostdlibinc -isystem ${VEDUDAV_I8086_TOOLCHAIN_DIR}/include ${libstdcxx_dirs}
   -include ${VEDUDAV_I8086_TOOLCHAIN_DIR}/include/i8086_data_model.h
   -I${VEDUDAV_I8086_ROOT} -DVEDUDAV_I8086

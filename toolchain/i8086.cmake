@@ -76,7 +76,7 @@ function(vedudav_i8086_program target)
     COMMENT "8086: the symbols ${stem} keeps public" VERBATIM)
 
   add_custom_command(OUTPUT ${base}.msp430.s
-    COMMAND ${VEDUDAV_I8086_OPT} -passes=internalize,default<Os>
+    COMMAND ${VEDUDAV_I8086_OPT} -passes=internalize,default<Oz>
             -internalize-public-api-file=${base}.public ${base}.bc -o ${base}.opt.bc
     COMMAND ${VEDUDAV_I8086_LLC} -march=msp430 -O2 ${base}.opt.bc -o ${base}.msp430.s
     DEPENDS ${base}.bc ${base}.public
