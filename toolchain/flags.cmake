@@ -32,6 +32,8 @@ if(NOT status EQUAL 0 OR NOT libstdcxx_count EQUAL 4)
                       "configuration (g++ brings them)")
 endif()
 
+# The smallest code (-Oz, and so the optimiser of the whole program): code and data segment
+# must fit in 64 KB, and translated 8086 code with -Os is a fifth larger.
 set(VEDUDAV_I8086_COMPILE
   ${VEDUDAV_I8086_CLANGXX} --target=msp430 -std=c++20 -ffreestanding -fno-exceptions -fno-rtti
   -fno-threadsafe-statics -Oz

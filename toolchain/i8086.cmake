@@ -75,6 +75,7 @@ function(vedudav_i8086_program target)
     DEPENDS ${base}.bc ${assembled} ${VEDUDAV_I8086_TOOLCHAIN_DIR}/public_symbols.cmake
     COMMENT "8086: the symbols ${stem} keeps public" VERBATIM)
 
+  # For the smallest code, as each source is compiled (flags.cmake).
   add_custom_command(OUTPUT ${base}.msp430.s
     COMMAND ${VEDUDAV_I8086_OPT} -passes=internalize,default<Oz>
             -internalize-public-api-file=${base}.public ${base}.bc -o ${base}.opt.bc
