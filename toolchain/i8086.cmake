@@ -19,7 +19,6 @@ find_program(VEDUDAV_I8086_LD NAMES ld REQUIRED)
 find_program(VEDUDAV_I8086_NM NAMES nm REQUIRED)
 find_program(VEDUDAV_I8086_OBJCOPY NAMES objcopy REQUIRED)
 
-
 function(vedudav_i8086_program target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "ALL" "OUTPUT;LINKER_SCRIPT" "SOURCES;ASSEMBLY")
   if(NOT ARG_OUTPUT OR NOT ARG_LINKER_SCRIPT OR NOT ARG_SOURCES OR ARG_UNPARSED_ARGUMENTS)
@@ -42,7 +41,7 @@ function(vedudav_i8086_program target)
     add_custom_command(OUTPUT ${object}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${obj_dir}
       COMMAND ${VEDUDAV_I8086_COMPILE} -emit-llvm -MD -MF ${object}.d -c ${source} -o ${object}
-      DEPENDS ${source} DEPFILE ${object}.d
+      DEPENDS ${source} ${VEDUDAV_I8086_TOOLCHAIN_DIR}/flags.cmake DEPFILE ${object}.d
       COMMENT "8086: ${relative}" VERBATIM)
     list(APPEND bitcode ${object})
   endforeach()
@@ -80,7 +79,7 @@ function(vedudav_i8086_program target)
     COMMAND ${VEDUDAV_I8086_OPT} -passes=internalize,default<Oz>
             -internalize-public-api-file=${base}.public ${base}.bc -o ${base}.opt.bc
     COMMAND ${VEDUDAV_I8086_LLC} -march=msp430 -O2 ${base}.opt.bc -o ${base}.msp430.s
-    DEPENDS ${base}.bc ${base}.public
+    DEPENDS ${base}.bc ${base}.public ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
     BYPRODUCTS ${base}.opt.bc
     COMMENT "8086: ${stem} optimised as one program, in MSP430 assembly" VERBATIM)
 
