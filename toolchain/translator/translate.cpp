@@ -11,6 +11,7 @@
 #include "toolchain/translator/flag_state.h"
 #include "toolchain/translator/msp430_line.h"
 #include "toolchain/translator/register_map.h"
+#include "toolchain/translator/status_word_use.h"
 
 namespace i8086 {
 namespace {
@@ -98,6 +99,8 @@ constexpr Emulated kEmulated[] = {
     {"dec", "sub", "1"},   {"decd", "sub", "2"},  {"inv", "xor", "-1"}, {"adc", "addc", "0"},
     {"sbc", "subc", "0"},  {"rla", "add", nullptr}, {"rlc", "addc", nullptr},
 };
+
+constexpr uint16_t kStatusBits = 0x0107;  // C, Z, N and V
 
 // Conditional jumps: the 8086 jump for each way the flags can hold the condition.
 struct JumpForm {
@@ -600,7 +603,9 @@ class Translator {
     Place src;
     if (src_op.mode == OperandMode::kRegister && src_op.reg == kStatusRegister) {
       if (byte) return Fail(name + ".b of the status register");
-      StatusWord();
+      StatusWord(name == "mov" && dst_op.mode == OperandMode::kRegister
+                     ? StatusBitsRead(lines_, labels_, at_, dst_op.reg)
+                     : kStatusBits);
       src.text = kScratch;
       src.in_scratch = true;
       if (name == "bic") Emit(std::string("notw ") + kScratch);
@@ -638,18 +643,25 @@ class Translator {
   }
 
   // The MSP430's status word (C bit 0, Z bit 1, N bit 2, V bit 8) into CX, built in DI from
-  // the 8086's flags by jumps and LEA, which leave the flags as they are. A flag the code
-  // before does not keep reads as 0; the back end reads only one it has just set.
-  void StatusWord() {
+  // the 8086's flags by jumps and LEA, which leave the flags as they are; only the bits in
+  // `wanted` (those the code after can read). A flag the code before does not keep reads
+  // as 0; the back end reads only one it has just set.
+  void StatusWord(uint16_t wanted) {
     Emit(std::string("movw $0, ") + kAddress);
     Forget();
     int label = 0;
     auto bit = [&](const char* skip, int value) {
+      if ((wanted & value) == 0) return;
       ++label;
       Emit(std::string(skip) + " " + std::to_string(label) + "f");
       Emit("lea " + std::to_string(value) + "(" + kAddress + "), " + kAddress);
       out_ += std::to_string(label) + ":\n";
     };
+    if (flags_.zero_and_sign) {
+      bit("jne", 2);
+      bit("jns", 4);
+    }
+    if (flags_.overflow) bit("jno", 256);
     switch (flags_.carry) {
       case CarryForm::kSame:
         bit("jnc", 1);
@@ -663,11 +675,6 @@ class Translator {
       case CarryForm::kUnknown:
         break;
     }
-    if (flags_.zero_and_sign) {
-      bit("jne", 2);
-      bit("jns", 4);
-    }
-    if (flags_.overflow) bit("jno", 256);
     Emit(std::string("movw ") + kAddress + ", " + kScratch);
   }
 
