@@ -98,18 +98,18 @@ const Case kCases[] = {
     {"bic without live flags", "bic #1, r14\nret", "andw $65534, %bx\nret"},
     {"bic before a read of the status word", "cmp r12, r13\nbic #1, r14\nmov r2, r12\nand #1, r12",
      "cmpw %ax, %dx\npushf\nandw $65534, %bx\npopf\nmovw $0, %di\njc 1f\nlea 1(%di), %di\n1:\n"
-     "movw %di, %cx\nmovw %cx, %ax\nandw $1, %ax"},
+     "movw %di, %ax\nandw $1, %ax"},
     {"bic of a register", "bic r12, r13", "movw %ax, %cx\nnotw %cx\nandw %cx, %dx"},
     {"bis", "bis.b #4, r12", "orb $4, %al\nmovb $0, %ah"},
     {"status word read whole", "tst r13\nmov r2, r12\nret",
      "testw %dx, %dx\nmovw $0, %di\njne 1f\nlea 2(%di), %di\n1:\njns 2f\nlea 4(%di), %di\n2:\n"
-     "jno 3f\nlea 256(%di), %di\n3:\njc 4f\nlea 1(%di), %di\n4:\nmovw %di, %cx\nmovw %cx, %ax\nret"},
+     "jno 3f\nlea 256(%di), %di\n3:\njc 4f\nlea 1(%di), %di\n4:\nmovw %di, %ax\nret"},
     {"status word's carry alone", "cmp r12, r13\nmov r2, r14\nand #1, r14\nmov r14, r12\nret",
-     "cmpw %ax, %dx\nmovw $0, %di\njc 1f\nlea 1(%di), %di\n1:\nmovw %di, %cx\nmovw %cx, %bx\n"
+     "cmpw %ax, %dx\nmovw $0, %di\njc 1f\nlea 1(%di), %di\n1:\nmovw %di, %bx\n"
      "andw $1, %bx\nmovw %bx, %ax\nret"},
     {"status word's zero alone, on both paths", "tst r13\nmov r2, r14\njeq .L1\nrra r14\njmp .L2\n"
      ".L1:\nrra r14\n.L2:\nbit #1, r14\njne .L3\n.L3:\nret",
-     "testw %dx, %dx\nmovw $0, %di\njne 1f\nlea 2(%di), %di\n1:\nmovw %di, %cx\nmovw %cx, %bx\n"
+     "testw %dx, %dx\nmovw $0, %di\njne 1f\nlea 2(%di), %di\n1:\nmovw %di, %bx\n"
      "je .L1\nsarw $1, %bx\njmp .L2\n.L1:\nsarw $1, %bx\n.L2:\ntestw $1, %bx\njne .L3\n.L3:\nret"},
     // Shifts, swaps and sign extension.
     {"rra", "rra r12", "sarw $1, %ax"},

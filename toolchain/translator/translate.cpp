@@ -624,12 +624,19 @@ class Translator {
     Place src;
     if (src_op.mode == OperandMode::kRegister && src_op.reg == kStatusRegister) {
       if (byte) return Fail(name + ".b of the status register");
-      StatusWord(name == "mov" && dst_op.mode == OperandMode::kRegister
+      bool into_register = dst_op.mode == OperandMode::kRegister;
+      StatusWord(name == "mov" && into_register
                      ? BitsRead(lines_, labels_, at_, dst_op.reg, kStatusBits)
                      : kStatusBits);
-      src.text = kScratch;
+      // Built in DI, which a register destination takes as it is; a memory one may need
+      // DI for its address.
+      src.text = kAddress;
+      if (!into_register) {
+        Emit(std::string("movw ") + kAddress + ", " + kScratch);
+        src.text = kScratch;
+      }
       src.in_scratch = true;
-      if (name == "bic") Emit(std::string("notw ") + kScratch);
+      if (name == "bic") Emit("notw " + src.text);
     } else if (name == "bic") {
       if (!Complement(src_op, byte, &src)) return false;
     } else if (!Source(src_op, byte, dst_memory, &src)) {
@@ -663,7 +670,7 @@ class Translator {
     return true;
   }
 
-  // The MSP430's status word (C bit 0, Z bit 1, N bit 2, V bit 8) into CX, built in DI from
+  // The MSP430's status word (C bit 0, Z bit 1, N bit 2, V bit 8) into DI, built from
   // the 8086's flags by jumps and LEA, which leave the flags as they are; only the bits in
   // `wanted` (those the code after can read). A flag the code before does not keep reads
   // as 0; the back end reads only one it has just set.
@@ -696,7 +703,6 @@ class Translator {
       case CarryForm::kUnknown:
         break;
     }
-    Emit(std::string("movw ") + kAddress + ", " + kScratch);
   }
 
   // add/sub of a constant to SP keeps DI's view of the stack; anything else forgets it.
