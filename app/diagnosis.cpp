@@ -15,9 +15,11 @@
 #include "screens/forms/forms.h"
 #include "screens/forms/message_box.h"
 #include "screens/forms/types/appearance.h"
+#include "screens/forms/types/capacities.h"
 #include "screens/vovudov_form.h"
 
 OemTextBuffer OemText{};
+static_assert(kOemTextLength <= capacity::kControlText, "VesaDriver shows the whole OEM text");
 std::array<uint8_t, kModeInfoBytes> ModeInfoBuffer{};
 
 void ResetDiagnosisBuffers() {
@@ -39,10 +41,9 @@ using VovudovControls::XMSVersion;
 
 constexpr uint32_t kLowMemoryBytes = 3072000;
 
-// The mouse driver's interrupt and its get-software-version function: the version comes
-// back in BX, major in BH and minor in BL. BX goes in as 0, so a driver that does not know
-// the function, or a routine that only returns, leaves 0: no mouse driver.
-constexpr int16_t kMouseInterrupt = 0x33;
+// The mouse driver's get-software-version function: the version comes back in BX, major
+// in BH and minor in BL. BX goes in as 0, so a driver that does not know the function, or
+// a routine that only returns, leaves 0: no mouse driver.
 constexpr int16_t kGetMouseVersion = 0x0024;
 
 // Offsets of the fields of a VESA mode-information record that the run reads.
@@ -122,7 +123,7 @@ void ProbeExtendedMemory() {
 
 void ProbeMouse(RegisterBlock& input, RegisterBlock& output) {
   input.AX = kGetMouseVersion;
-  Issue(kMouseInterrupt, input, output);
+  Issue(real_mode::kMouseInterrupt, input, output);
   const auto version = static_cast<uint16_t>(output.BX);
   if (version != 0) {
     SetResult(MouseVer,

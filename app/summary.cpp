@@ -11,6 +11,7 @@
 #include "screens/forms/forms.h"
 #include "screens/forms/message_box.h"
 #include "screens/forms/types/appearance.h"
+#include "screens/forms/types/capacities.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ constexpr size_t kNoteLength = [] {
   for (std::string_view part : kNoteParts) length += part.size();
   return length;
 }();
+static_assert(kNoteLength <= capacity::kMessageText, "the report note is shown whole");
 constexpr std::array<char, kNoteLength> kReportNote = [] {
   std::array<char, kNoteLength> note{};
   size_t at = 0;

@@ -31,8 +31,8 @@ NumberText IntText(int16_t value) { return Digits(Magnitude(value)); }
 
 NumberText LongText(int32_t value) { return Digits(Magnitude(value)); }
 
-FixedText<24> VersionText(int16_t major, int16_t minor) {
-  FixedText<24> text(IntText(major));
+VersionNumberText VersionText(int16_t major, int16_t minor) {
+  VersionNumberText text(IntText(major));
   text.Append('.').Append(IntText(minor));
   return text;
 }

@@ -6,7 +6,8 @@
 #include "screens/forms/types/capacities.h"
 #include "screens/forms/types/fixed_text.h"
 
-using NumberText = FixedText<12>;
+using NumberText = FixedText<capacity::kNumberText>;
+using VersionNumberText = FixedText<capacity::kVersionText>;
 using ModeLineText = FixedText<capacity::kListItem>;
 
 // The signed decimal form without its sign position: 640 gives "640", 0 gives "0" and a
@@ -15,7 +16,7 @@ NumberText IntText(int16_t value);
 NumberText LongText(int32_t value);
 
 // Two bytes joined by ".", each as plain decimal digits (3 and 95 give "3.95").
-FixedText<24> VersionText(int16_t major, int16_t minor);
+VersionNumberText VersionText(int16_t major, int16_t minor);
 
 enum class HiColourDepth : uint8_t { Bits15 = 15, Bits16 = 16 };
 

@@ -2,6 +2,7 @@
 
 #include "app/diagnosis.h"
 #include "app/summary.h"
+#include "platform/console.h"
 #include "screens/about.h"
 #include "screens/forms/forms.h"
 #include "screens/forms/types/appearance.h"
@@ -26,7 +27,7 @@ void VovudovLoad(int16_t& /*cancel*/) {
   SetAppearance(AppearanceIndex::ButtonCaption, TextColour::LightGrey);
   SetAppearance(AppearanceIndex::FrameBackground, TextColour::Blue);
   SetAppearance(AppearanceIndex::FrameForeground, TextColour::LightGrey);
-  SetScreenSize(80, 25);
+  SetScreenSize(console::kColumns, console::kRows);
   SetWindowState(Vovudov, WindowState::Maximised);
   ShowWindow(Vovudov, Modality::Modeless);
   RunDiagnosis();

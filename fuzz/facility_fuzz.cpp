@@ -114,7 +114,7 @@ console::InputEvent AnyEvent(fuzz::Input& in) {
   event.modifiers = static_cast<uint8_t>(in.Byte() & 7);
   event.row = static_cast<uint8_t>(in.Byte() % console::kRows);
   event.column = static_cast<uint8_t>(in.Byte() % console::kColumns);
-  event.button = 1;
+  event.button = console::MouseButton::Left;
   return event;
 }
 

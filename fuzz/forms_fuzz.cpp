@@ -64,13 +64,15 @@ console::InputEvent NextEvent(fuzz::Input& in) {
   event.modifiers = in.Byte();
   event.row = in.Byte();
   event.column = in.Byte();
-  event.button = in.Byte();
+  // Any byte, as no platform sends: the facility must take every button number.
+  uint8_t button = in.Byte();
   if (event.kind != console::EventKind::Key) {
-    // Mostly cells on the screen, where the controls are.
+    // Mostly cells on the screen, where the controls are, and the three buttons.
     if (event.row & 0x80) event.row = static_cast<uint8_t>(event.row % console::kRows);
     if (event.column & 0x80) event.column = static_cast<uint8_t>(event.column % console::kColumns);
-    if (event.button & 0x80) event.button = static_cast<uint8_t>(1 + event.button % 3);
+    if (button & 0x80) button = static_cast<uint8_t>(1 + button % 3);
   }
+  event.button = static_cast<console::MouseButton>(button);
   return event;
 }
 

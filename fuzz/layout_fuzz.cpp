@@ -56,8 +56,8 @@ void CheckLabelLayout(fuzz::Input& in) {
   FUZZ_CHECK(caption.access_key_at == kNoAccessKey || caption.access_key_at < caption.length);
   const char key = AccessKeyOf(text);
   FUZZ_CHECK(key == (caption.access_key_at == kNoAccessKey ? 0 : caption.chars[caption.access_key_at]));
-  FUZZ_CHECK(CaptionLength(text, IsPlainText(text)) == caption.length);
-  FUZZ_CHECK(CaptionLength(text, false) == caption.length);
+  FUZZ_CHECK(CaptionLength(text, FormOf(text)) == caption.length);
+  FUZZ_CHECK(CaptionLength(text, TextForm::Marked) == caption.length);
 }
 
 bool SameCell(const CellScreen& a, const CellScreen& b, int row, int column) {
@@ -98,7 +98,8 @@ void CheckLabelPainting(fuzz::Input& in) {
   window.controls[0].flags = controls[0].flags;
   window.controls[1].flags = controls[1].flags;
   window.state = static_cast<WindowState>(in.Choose(3));
-  const bool active = in.Flag();
+  const forms_detail::WindowActivity activity =
+      in.Flag() ? forms_detail::WindowActivity::Active : forms_detail::WindowActivity::Inactive;
 
   static CellScreen without_text, with_text;
   without_text.ClearClip();
@@ -106,9 +107,9 @@ void CheckLabelPainting(fuzz::Input& in) {
   with_text = without_text;
   const CellScreen untouched = without_text;
 
-  forms_detail::PaintWindow(without_text, window, active);
+  forms_detail::PaintWindow(without_text, window, activity);
   window.controls[1].text = in.Rest();
-  forms_detail::PaintWindow(with_text, window, active);
+  forms_detail::PaintWindow(with_text, window, activity);
 
   const CellRect window_area = forms_detail::WindowRect(window);
   const CellRect label_area = forms_detail::ControlRect(window, 1)

@@ -42,7 +42,8 @@ void CheckEvent(const console::InputEvent& event) {
   if (event.kind == console::EventKind::Key) {
     FUZZ_CHECK(IsKnownKey(event.key));
   } else if (event.kind == console::EventKind::MousePress || event.kind == console::EventKind::MouseRelease) {
-    FUZZ_CHECK(event.button >= 1 && event.button <= 3);
+    FUZZ_CHECK(event.button == console::MouseButton::Left || event.button == console::MouseButton::Right ||
+               event.button == console::MouseButton::Middle);
   }
 }
 

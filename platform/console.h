@@ -86,9 +86,13 @@ enum Modifier : uint8_t {
   kAlt = 4,
 };
 
+// A mouse button, as every platform reports it: each press and release as it happened,
+// whichever button it was. The facility decides what a button does.
+enum class MouseButton : uint8_t { None, Left, Right, Middle };
+
 enum class EventKind : uint8_t {
   Key,           // `key` with `modifiers`
-  MousePress,    // `button` (1 left, 2 right, 3 middle) pressed at `row`, `column`
+  MousePress,    // `button` pressed at `row`, `column`
   MouseRelease,  // `button` released at `row`, `column`
   MouseMove,     // the mouse moved to `row`, `column`
   WheelUp,       // the wheel turned at `row`, `column`
@@ -102,12 +106,12 @@ struct InputEvent {
   uint8_t modifiers;
   uint8_t row;
   uint8_t column;
-  uint8_t button;
+  MouseButton button;  // None but for a press or release
 };
 
 // `key` pressed with `modifiers`, as a platform's input reports it.
 constexpr InputEvent KeyEvent(Key key, uint8_t modifiers = 0) {
-  return {EventKind::Key, key, modifiers, 0, 0, 0};
+  return {EventKind::Key, key, modifiers, 0, 0, MouseButton::None};
 }
 
 // Called once before anything else: the platform readies its screen and input, or

@@ -8,6 +8,12 @@
 
 namespace real_mode {
 
+// The interrupts of DOS and of the drivers that the core asks and a platform serves or
+// uses itself: each number has its name here only.
+constexpr uint8_t kDosInterrupt = 0x21;
+constexpr uint8_t kMultiplexInterrupt = 0x2F;  // XMS and other resident programs
+constexpr uint8_t kMouseInterrupt = 0x33;
+
 // The registers carried into and out of an interrupt or far call.
 struct Registers {
   uint16_t ax, bx, cx, dx, bp, si, di, flags, ds, es;

@@ -1,11 +1,11 @@
 #include "probes/vmp.h"
 
+#include "platform/real_mode.h"
 #include "probes/register_block.h"
 #include "probes/software_interrupt.h"
 
 namespace {
 
-constexpr int16_t kDosInterrupt = 0x21;
 constexpr int16_t kGetVmpVector = 0x357F;  // AH = 35h get interrupt vector, AL = 7Fh
 constexpr int16_t kVmpInterrupt = 0x7F;
 constexpr int16_t kVmpRequestTag = 0x564D;                      // AX of every VMP request
@@ -17,7 +17,7 @@ constexpr int16_t kNothingOnVmpVector = 3;
 int16_t DetectVmpDriver() {
   RegisterBlock vector{};
   vector.AX = kGetVmpVector;
-  Issue(kDosInterrupt, vector);
+  Issue(real_mode::kDosInterrupt, vector);
   // An empty vector is never called.
   if (vector.ES == 0 && vector.BX == 0) return kNothingOnVmpVector;
 

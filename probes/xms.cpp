@@ -8,7 +8,6 @@ real_mode::FarAddress XmsEntry = {0, 0};
 
 namespace {
 
-constexpr int16_t kMultiplexInterrupt = 0x2F;
 constexpr int16_t kXmsInstallationCheck = 0x4300;  // AL = 80h when a driver is installed
 constexpr int16_t kXmsGetEntryPoint = 0x4310;      // entry point in ES:BX
 constexpr uint8_t kXmsInstalled = 0x80;
@@ -19,7 +18,7 @@ constexpr uint16_t kQueryFreeMemory = 0x0800;   // AH = 08h
 RegisterBlock AskMultiplex(int16_t ax) {
   RegisterBlock regs{};
   regs.AX = ax;
-  Issue(kMultiplexInterrupt, regs);
+  Issue(real_mode::kMultiplexInterrupt, regs);
   return regs;
 }
 

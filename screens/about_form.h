@@ -2,6 +2,7 @@
 // The About window `AppAbout`: the utility's name, version and maker, and one "Ok".
 #include <array>
 
+#include "screens/forms/types/capacities.h"
 #include "screens/forms/types/form_description.h"
 
 namespace AppAboutControls {
@@ -91,4 +92,9 @@ static_assert(kAppAboutControls[Label11].name == "Label11");
 static_assert(kAppAboutControls[Label12].name == "Label12");
 static_assert(kAppAboutControls[cmdBut].name == "cmdBut");
 static_assert(kAppAboutControls[Label5].name == "Label5");
+
+// The largest window shown over another: the cells it covers are what the facility keeps.
+static_assert(kAppAboutControls.size() <= capacity::kControls);
+static_assert(capacity::kCoveredCells ==
+              size_t{kAppAboutControls[AppAbout].height} * kAppAboutControls[AppAbout].width);
 }  // namespace AppAboutControls

@@ -3,6 +3,7 @@
 // module's procedures and are joined to these controls there.
 #include <array>
 
+#include "screens/forms/types/capacities.h"
 #include "screens/forms/types/form_description.h"
 
 namespace VovudovControls {
@@ -137,4 +138,14 @@ static_assert(kVovudovControls[MouseVer].name == "MouseVer");
 static_assert(kVovudovControls[VmpDriver].name == "VmpDriver");
 static_assert(kVovudovControls[VesaDriver].name == "VesaDriver");
 static_assert(kVovudovControls[VesaVersion].name == "VesaVersion");
+
+// What the facility holds for this window: every control, a text of its own for each
+// result label (CPU to VesaVersion), and its one list box, the program's only one.
+static_assert(kVovudovControls.size() <= capacity::kControls);
+static_assert(VesaVersion - CPU + 1 == capacity::kOwnedTexts);
+static_assert([] {
+  size_t lists = 0;
+  for (const ControlDescription& control : kVovudovControls) lists += control.kind == ControlKind::ListBox;
+  return lists;
+}() == capacity::kListBoxes);
 }  // namespace VovudovControls

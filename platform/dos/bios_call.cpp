@@ -2,9 +2,10 @@
 
 #include <cstddef>
 
-// calls.S, which reads and writes the block's words at these offsets; its arguments come
-// on the stack.
-extern "C" [[gnu::regparm(0)]] void BiosCall(dos::CallRegisters* regs, uint32_t number);
+#include "platform/dos/assembly_convention.h"
+
+// calls.S, which reads and writes the block's words at these offsets.
+extern "C" VEDUDAV_ASM_ROUTINE void BiosCall(dos::CallRegisters* regs, uint8_t number);
 
 static_assert(offsetof(dos::CallRegisters, ax) == 0 && offsetof(dos::CallRegisters, bx) == 2 &&
               offsetof(dos::CallRegisters, cx) == 4 && offsetof(dos::CallRegisters, dx) == 6 &&

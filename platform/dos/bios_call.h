@@ -3,10 +3,13 @@
 // for the BIOS and DOS.
 #include <cstdint>
 
+#include "platform/dos/assembly_convention.h"
+#include "platform/real_mode.h"
+
 namespace dos {
 
 // DOS's own services.
-constexpr uint8_t kDos = 0x21;
+constexpr uint8_t kDos = real_mode::kDosInterrupt;
 
 // What such a function takes and gives back: AX to DX, and the flags it returns.
 struct CallRegisters {
@@ -20,8 +23,8 @@ CallRegisters Call(uint8_t number, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0
 // shown or hidden at every painting): the registers are loaded straight from the call's
 // arguments, with no block to fill or give back. A caller of Call that drops the block
 // still makes room for it, on a stack it first aligns for it.
-extern "C" [[gnu::regparm(0)]] void BiosCallOnly(uint32_t number, uint32_t ax, uint32_t bx,
-                                                 uint32_t cx, uint32_t dx);
+extern "C" VEDUDAV_ASM_ROUTINE void BiosCallOnly(uint8_t number, uint16_t ax, uint16_t bx,
+                                                 uint16_t cx, uint16_t dx);
 [[gnu::always_inline]] inline void CallOnly(uint8_t number, uint16_t ax, uint16_t bx = 0,
                                             uint16_t cx = 0, uint16_t dx = 0) {
   BiosCallOnly(number, ax, bx, cx, dx);

@@ -20,15 +20,19 @@
 
 #include <cstdint>
 
+#include "platform/dos/assembly_convention.h"
 #include "platform/dos/bios_call.h"
+#include "platform/dos/dos_segment.h"
 #include "platform/flags_register.h"
 #include "platform/real_mode.h"
 
+// break_and_error_handlers.S: three service routines, whose addresses alone are taken,
+// and one routine called as C++ calls them.
 extern "C" {
 void DosCtrlBreakHandler();
 void DosBreakHandler();
 void DosCriticalErrorHandler();
-void DosClearBiosBreakFlag();
+VEDUDAV_ASM_ROUTINE void DosClearBiosBreakFlag();
 }
 
 namespace dos {
@@ -52,12 +56,6 @@ struct SavedState {
 };
 
 SavedState saved{};
-
-uint16_t CodeSegment() {
-  uint16_t segment;
-  asm("movw %%cs, %0" : "=r"(segment));
-  return segment;
-}
 
 CallRegisters Dos(uint16_t ax, uint16_t dx = 0) { return Call(kDos, ax, 0, 0, dx); }
 

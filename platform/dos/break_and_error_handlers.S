@@ -1,9 +1,11 @@
 // The program's own int 1Bh, int 23h and int 24h service routines, installed for the
 // whole run by break_and_error.cpp. They run in the middle of the BIOS's keyboard
 // interrupt or of a DOS call, so they change no register but AL and call no one else.
+#include "platform/dos/assembly_convention.h"
 #include "platform/dos/bios_data_area.h"
 
         .code16
+        .arch   i8086
         .text
 
 // int 1Bh, Ctrl+Break seen by the BIOS: the flag it set is taken back, so neither DOS
@@ -37,18 +39,20 @@ DosCriticalErrorHandler:
 1:      iret
 
 // void DosClearBiosBreakFlag(): the same, for the way out, in case a break came in
-// before int 1Bh was ours. The 32-bit calling convention of the compiled code.
+// before int 1Bh was ours. The calling convention of assembly_convention.h.
         .globl  DosClearBiosBreakFlag
 DosClearBiosBreakFlag:
         call    .Lclear_break_flag
-        retl
+        RETURN
 
 // Clears the BIOS's Ctrl+Break bit; changes the flags only.
 .Lclear_break_flag:
         push    %ds
-        push    $BIOS_DATA_SEGMENT
-        pop     %ds
+        push    %ax
+        mov     $BIOS_DATA_SEGMENT, %ax
+        mov     %ax, %ds
         andb    $0x7f, BIOS_BREAK_FLAG
+        pop     %ax
         pop     %ds
         ret
 

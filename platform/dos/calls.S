@@ -1,36 +1,31 @@
 // Software interrupts and far calls with a full register set, for real_mode.cpp, and a
-// short interrupt call for bios_call.cpp. The routines follow the compiler's 32-bit
-// calling convention (arguments on the stack, EBX, ESI, EDI and EBP kept) and give back
-// the caller's flags, DS and ES. Every register is loaded exactly as the block holds it:
-// what a field's value means (a mask on the flags, a stand-in for our own segment) is the
-// caller's business, not this file's.
+// short interrupt call for bios_call.h, in the calling convention of
+// assembly_convention.h. They give back the caller's flags, DS and ES and what the caller
+// keeps. Every register is loaded exactly as the block holds it: what a field's value
+// means (a mask on the flags, a stand-in for our own segment) is the caller's business,
+// not this file's.
+#include "platform/dos/assembly_convention.h"
 #include "platform/dos/register_offsets.h"
 
         .code16
+        .arch   i8086
         .text
 
-// The interrupt number at `from` patched into the INT instruction whose number byte is
-// `at`; the near jump after the store makes the processor fetch the patched byte rather
-// than a stale copy.
+// The interrupt number in the byte register `from` patched into the INT instruction whose
+// number byte is `at`; the near jump after the store makes the processor fetch the
+// patched byte rather than a stale copy.
 .macro PATCH_INT_NUMBER from, at
-        movb    \from, %al
-        movb    %al, %cs:\at
+        movb    \from, %cs:\at
         jmp     1f
 1:
 .endm
 
-// void DosInterrupt(real_mode::Registers* regs, uint32_t number)
+// void DosInterrupt(real_mode::Registers* regs, uint8_t number)
         .globl  DosInterrupt
 DosInterrupt:
-        pushl   %ebp
-        pushl   %ebx
-        pushl   %esi
-        pushl   %edi
-        pushfl
-        push    %ds
-        push    %es
-        PATCH_INT_NUMBER 32(%esp), .Lint_number  // 24 bytes pushed, the return address, regs
-        movl    28(%esp), %ebx          // regs, an offset in our segment
+        KEEP_FOR_FOREIGN_CODE
+        PATCH_INT_NUMBER %dl, .Lint_number
+        mov     %ax, %bx                // regs, an offset in our segment
         push    %bx                     // found again through SS:SP after the interrupt
         pushw   REGS_FLAGS(%bx)         // loaded last, so that only the INT runs on them
         pushw   REGS_DS(%bx)            // loaded after the block has been read
@@ -57,7 +52,6 @@ DosInterrupt:
         push    %cx
         push    %bx
         push    %ax
-        movzwl  %sp, %esp               // a handler may have left the high half changed
         mov     %ss, %ax                // our stack segment is our data segment
         mov     %ax, %ds
         mov     %sp, %bx
@@ -73,38 +67,25 @@ DosInterrupt:
         popw    REGS_DS(%bx)
         popw    REGS_ES(%bx)
         add     $2, %sp
-        pop     %es
-        pop     %ds
-        popfl
-        popl    %edi
-        popl    %esi
-        popl    %ebx
-        popl    %ebp
-        retl
+        GIVE_BACK_AFTER_FOREIGN_CODE
+        RETURN
 
-// void DosFarCall(uint32_t entry /* segment << 16 | offset */, real_mode::Registers* regs)
+// void DosFarCall(real_mode::Registers* regs, uint16_t segment, uint16_t offset)
 // AX to DX go in; AX, BX and DX come back. The call runs on our own stack, which keeps
 // far more than the 256 free bytes an XMS driver may use.
         .globl  DosFarCall
 DosFarCall:
-        pushl   %ebp
-        pushl   %ebx
-        pushl   %esi
-        pushl   %edi
-        pushfl
-        push    %ds
-        push    %es
-        movl    28(%esp), %eax          // entry: offset in the low word, segment in the high
-        movl    32(%esp), %ebx          // regs
-        push    %bx
-        pushl   %eax                    // the far address, called through SS:BP
+        KEEP_FOR_FOREIGN_CODE
+        mov     %ax, %si                // regs
+        push    %si
+        push    %dx                     // the far address, called through SS:BP
+        push    ARG3
         mov     %sp, %bp
-        movw    REGS_CX(%bx), %cx
-        movw    REGS_DX(%bx), %dx
-        movw    REGS_AX(%bx), %ax
-        movw    REGS_BX(%bx), %bx
-        lcallw  *(%bp)
-        movzwl  %sp, %esp
+        movw    REGS_CX(%si), %cx
+        movw    REGS_DX(%si), %dx
+        movw    REGS_AX(%si), %ax
+        movw    REGS_BX(%si), %bx
+        lcall   *(%bp)
         add     $4, %sp
         mov     %ss, %bp
         mov     %bp, %ds
@@ -115,52 +96,28 @@ DosFarCall:
         popw    REGS_BX(%bx)
         movw    %dx, REGS_DX(%bx)
         add     $2, %sp
-        pop     %es
-        pop     %ds
-        popfl
-        popl    %edi
-        popl    %esi
-        popl    %ebx
-        popl    %ebp
-        retl
-
-// BiosCall's and BiosCallOnly's frame: every register, the flags, DS and ES kept (40
-// bytes pushed above the return address) and given back.
-.macro KEEP_ALL
-        pushal                          // 32 bytes
-        pushfl
-        push    %ds
-        push    %es
-.endm
-
-.macro GIVE_BACK_ALL
-        pop     %es
-        pop     %ds
-        popfl
-        popal
-        retl
-.endm
+        GIVE_BACK_AFTER_FOREIGN_CODE
+        RETURN
 
 // The interrupt whose number byte is `at`, run with interrupts on and every other flag
-// clear.
+// clear; BP is the one register it takes no value in.
 .macro INTERRUPT at
-        pushw   $0x0200                 // interrupts on
+        mov     $0x0200, %bp            // interrupts on
+        push    %bp
         popf
         .byte   0xcd                    // int imm8
 \at:
         .byte   0
-        movzwl  %sp, %esp               // a handler may have left the high half changed
 .endm
 
-// void BiosCall(dos::CallRegisters* regs, uint32_t number)
+// void BiosCall(dos::CallRegisters* regs, uint8_t number)
 // The short way for the BIOS and DOS functions that take and give back AX to DX alone:
-// those four go in, those four and the flags come back, and every other register, DS,
-// ES and the caller's flags are kept.
+// those four go in, those four and the flags come back.
         .globl  BiosCall
 BiosCall:
-        KEEP_ALL
-        PATCH_INT_NUMBER 48(%esp), .Lbios_number  // 40 bytes pushed, the return address, regs
-        movl    44(%esp), %esi          // regs, an offset in our segment
+        KEEP_FOR_FOREIGN_CODE
+        PATCH_INT_NUMBER %dl, .Lbios_number
+        mov     %ax, %si                // regs, an offset in our segment
         push    %si                     // found again through SS:SP after the interrupt
         movw    (%si), %ax
         movw    2(%si), %bx
@@ -176,20 +133,24 @@ BiosCall:
         movw    %dx, %ss:6(%si)
         popw    %ss:8(%si)
         add     $2, %sp
-        GIVE_BACK_ALL
+        GIVE_BACK_AFTER_FOREIGN_CODE
+        RETURN
 
-// void BiosCallOnly(uint32_t number, uint32_t ax, uint32_t bx, uint32_t cx, uint32_t dx)
+// void BiosCallOnly(uint8_t number, uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx)
 // BiosCall for a function whose answer is not read: AX to DX come from the arguments,
 // and nothing comes back.
         .globl  BiosCallOnly
 BiosCallOnly:
-        KEEP_ALL
-        PATCH_INT_NUMBER 44(%esp), .Lonly_number  // 40 bytes pushed, the return address
-        movw    48(%esp), %ax
-        movw    52(%esp), %bx
-        movw    56(%esp), %cx
-        movw    60(%esp), %dx
+        FRAME
+        KEEP_FOR_FOREIGN_CODE
+        PATCH_INT_NUMBER %al, .Lonly_number
+        mov     ARG3, %bx
+        mov     %dx, %ax
+        mov     ARG4, %cx
+        mov     ARG5, %dx
         INTERRUPT .Lonly_number
-        GIVE_BACK_ALL
+        GIVE_BACK_AFTER_FOREIGN_CODE
+        END_FRAME
+        RETURN
 
         .section .note.GNU-stack, "", @progbits

@@ -11,11 +11,13 @@
 #include "platform/dos/bios_data_area.h"
 #include "platform/dos/bios_keys.h"
 #include "platform/dos/break_and_error.h"
+#include "platform/dos/cell_fill.h"
 #include "platform/dos/dos_segment.h"
 #include "platform/dos/focus_cursor.h"
 #include "platform/dos/keyboard_functions.h"
 #include "platform/dos/monochrome.h"
 #include "platform/dos/mouse.h"
+#include "platform/dos/processor.h"
 #include "platform/dos/speaker.h"
 #include "platform/dos/video_bios.h"
 #include "platform/dos/video_memory.h"
@@ -31,7 +33,7 @@ constexpr uint16_t kTerminate = 0x4C00;          // AL = exit status
 // Idle calls while nothing is waiting: function 1680h of the multiplex interrupt gives
 // the rest of the time slice back to Windows, OS/2 or a virtual machine's DOS box (AL = 0
 // when one took it), and int 28h lets resident programs do their background work.
-constexpr uint8_t kMultiplex = 0x2F;
+constexpr uint8_t kMultiplex = real_mode::kMultiplexInterrupt;
 constexpr uint16_t kReleaseTimeSlice = 0x1680;
 constexpr uint8_t kTimeSliceReleased = 0x00;
 constexpr uint8_t kDosIdle = 0x28;
@@ -70,33 +72,12 @@ void BlinkOn() { dos::VideoOnly(kSetBlink, 0x0001); }
 
 // Where no multitasker took the time slice (plain DOS, or an emulator such as DOSBox),
 // the processor halts until the next interrupt: a keystroke, a mouse report or at the
-// latest the timer's tick. The look at the BIOS keyboard buffer (head at 0040h:001Ah,
-// tail at 001Ch) and the HLT run with interrupts off, and STI takes effect only after
-// the instruction that follows it, so a keystroke that comes in after the look still
-// wakes the processor at once.
-void HaltUntilInterrupt() {
-  asm volatile(
-      "cli\n\t"
-      "movw %[segment], %%ax\n\t"
-      "movw %%ax, %%fs\n\t"
-      "movw %%fs:%c[head], %%ax\n\t"
-      "cmpw %%fs:%c[tail], %%ax\n\t"
-      "jne 1f\n\t"
-      "sti\n\t"
-      "hlt\n"
-      "1:\n\t"
-      "sti"
-      :
-      : [segment] "i"(dos::kBiosDataSegment), [head] "i"(dos::kKeyboardBufferHead),
-        [tail] "i"(dos::kKeyboardBufferTail)
-      : "ax", "memory", "cc");
-}
-
+// latest the timer's tick.
 void Idle() {
   const uint8_t answer = static_cast<uint8_t>(Call(kMultiplex, kReleaseTimeSlice).ax);
   const bool released = answer == kTimeSliceReleased;
   dos::CallOnly(kDosIdle, 0);
-  if (!released) HaltUntilInterrupt();
+  if (!released) dos::HaltUntilInterrupt();
 }
 
 // A monochrome adapter shows each cell in the attribute mapped from its colours, so text
@@ -114,13 +95,13 @@ void ShowMonochrome(const Cell* cells, int first, int end) {
 }
 
 // The cells from `first` up to `end`, rows' starts both, as they differ from text memory.
-void ShowCells(const Cell* cells, int first, int end) {
+void ShowCells(const Cell* cells, uint16_t first, uint16_t end) {
   if (found.monochrome) return ShowMonochrome(cells, first, end);
-  int i = VideoFirstDifference(cells, kColourTextSegment, first, end);
+  uint16_t i = VideoFirstDifference(cells, kColourTextSegment, first, end);
   if (i < end) dos::HideCursorWhilePainting();
   while (i < end) {
-    const int run_end = VideoRunEnd(cells, kColourTextSegment, i, end);
-    VideoWrite(cells, kColourTextSegment, i, run_end - i);
+    const uint16_t run_end = VideoRunEnd(cells, kColourTextSegment, i, end);
+    VideoWrite(cells, kColourTextSegment, i, run_end);
     i = VideoFirstDifference(cells, kColourTextSegment, run_end, end);
   }
 }
@@ -165,26 +146,15 @@ void ReleaseScreen() {
   given_back_at = TimerTicks();
 }
 
-// Two cells a step by one string instruction, and the odd one last. ES is the data
-// segment here, as everywhere outside the routines that move text memory.
 void FillCells(Cell* at, int count, Cell cell) {
   if (count <= 0) return;
   uint16_t word;
   __builtin_memcpy(&word, &cell, sizeof word);
-  const uint32_t pair = word | static_cast<uint32_t>(word) << 16;
-  asm volatile("cld\n\tshr $1, %%cx\n\trep stosl\n\tadc %%cx, %%cx\n\trep stosw"
-               : "+D"(at), "+c"(count)
-               : "a"(pair)
-               : "memory");
+  FillCellWords(at, word, static_cast<uint16_t>(count));
 }
 
-// A character loaded and a cell stored a step: three instructions a character.
 void WriteCells(Cell* at, const char* text, int count, uint8_t attribute) {
-  if (count <= 0) return;
-  asm volatile("cld\n\tmov %%dl, %%ah\n1:\tlodsb\n\tstosw\n\tloop 1b"
-               : "+D"(at), "+S"(text), "+c"(count)
-               : "d"(attribute)
-               : "eax", "memory");
+  if (count > 0) WriteTextCells(at, text, static_cast<uint16_t>(count), attribute);
 }
 
 // The facility shows a screen only while it has taken it, after a change, so the mouse's
@@ -195,7 +165,7 @@ void ShowScreen(std::span<const Cell, kCells> cells, int first_row, int end_row)
   const int end = (end_row > kRows ? kRows : end_row) * kColumns;
   if (first >= end) return;
   dos::HideMouseCursor();
-  ShowCells(cells.data(), first, end);
+  ShowCells(cells.data(), static_cast<uint16_t>(first), static_cast<uint16_t>(end));
   if (screen_taken) dos::ShowMouseCursor();
 }
 

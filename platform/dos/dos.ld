@@ -63,12 +63,12 @@ SECTIONS
          && LOADADDR(.init_array) == DATA_IN_FILE + ADDR(.init_array),
          "initialised data would not load where the data segment addresses it")
   __file_bytes = HEADER_BYTES + SIZEOF(.text) + __data_end;
-  /* The start-up code clears the zeroed data four bytes at a time. */
-  .bss (NOLOAD) : ALIGN(4) {
+  /* The start-up code clears the zeroed data a word at a time. */
+  .bss (NOLOAD) : ALIGN(2) {
     __bss_start = .;
     *(.bss .bss.*)
     *(COMMON)
-    . = ALIGN(4);
+    . = ALIGN(2);
     __bss_end = .;
   }
   /* Buffers always written before they are read: neither in the file nor cleared. */

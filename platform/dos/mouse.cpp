@@ -10,7 +10,7 @@
 namespace dos {
 namespace {
 
-constexpr uint8_t kMouseInterrupt = 0x33;
+using real_mode::kMouseInterrupt;
 constexpr uint16_t kReset = 0x0000;
 constexpr uint16_t kShowCursor = 0x0001;
 constexpr uint16_t kHideCursor = 0x0002;
@@ -36,8 +36,11 @@ uint8_t Cell(uint16_t pixels, int cells) {
   return static_cast<uint8_t>(cell < 0 ? 0 : cell >= cells ? cells - 1 : cell);
 }
 
-// The facility's numbering: 1 left, 2 right, 3 middle.
-constexpr uint8_t kButtonNumbers[] = {1, 2, 3};
+// The status's bits, lowest first, are the left, the right and the middle button, in the
+// seam's order from 1: every one is reported as it is.
+static_assert(static_cast<int>(console::MouseButton::Left) == 1 &&
+              static_cast<int>(console::MouseButton::Right) == 2 &&
+              static_cast<int>(console::MouseButton::Middle) == 3);
 
 }  // namespace
 
@@ -91,7 +94,7 @@ bool PollMouse(console::InputEvent& event) {
     if ((buttons & mask) == (mouse.buttons & mask)) continue;
     mouse.buttons = static_cast<uint8_t>(mouse.buttons ^ mask);
     event.kind = (buttons & mask) ? console::EventKind::MousePress : console::EventKind::MouseRelease;
-    event.button = kButtonNumbers[bit];
+    event.button = static_cast<console::MouseButton>(bit + 1);
     return true;
   }
   return false;

@@ -5,14 +5,26 @@
 
 #include <cstddef>
 
+#include "platform/dos/assembly_convention.h"
 #include "platform/dos/dos_segment.h"
+#include "platform/dos/processor.h"
 #include "platform/dos/register_offsets.h"
 
-// calls.S, which loads and stores the block field by field at these offsets; its
-// arguments come on the stack.
+namespace {
+// What eflags_386.S makes of EFLAGS: (EFLAGS & keep) ^ flip.
+struct EflagsChange {
+  uint32_t keep;
+  uint32_t flip;
+};
+}  // namespace
+
 extern "C" {
-[[gnu::regparm(0)]] void DosInterrupt(real_mode::Registers* regs, uint32_t number);
-[[gnu::regparm(0)]] void DosFarCall(uint32_t entry, real_mode::Registers* regs);
+// calls.S, which loads and stores the block field by field at these offsets.
+VEDUDAV_ASM_ROUTINE void DosInterrupt(real_mode::Registers* regs, uint8_t number);
+VEDUDAV_ASM_ROUTINE void DosFarCall(real_mode::Registers* regs, uint16_t segment, uint16_t offset);
+// eflags_386.S, the one routine with 386 instructions, reached only on a 386 or later.
+VEDUDAV_ASM_ROUTINE void Eflags386Change(const EflagsChange* change,
+                                         real_mode::EflagsToggle* result);
 }
 
 static_assert(sizeof(real_mode::Registers) == REGS_SIZE);
@@ -26,13 +38,20 @@ static_assert(offsetof(real_mode::Registers, di) == REGS_DI);
 static_assert(offsetof(real_mode::Registers, flags) == REGS_FLAGS);
 static_assert(offsetof(real_mode::Registers, ds) == REGS_DS);
 static_assert(offsetof(real_mode::Registers, es) == REGS_ES);
+static_assert(offsetof(EflagsChange, keep) == 0 && offsetof(EflagsChange, flip) == 4);
+static_assert(offsetof(real_mode::EflagsToggle, before) == 0 &&
+              offsetof(real_mode::EflagsToggle, after) == 4);
 
 namespace real_mode {
 namespace {
 
 // An interrupt whose vector is 0000h:0000h has nothing behind it: issuing it would
 // run the vector table as code.
-bool VectorIsEmpty(uint8_t number) { return dos::ReadFarDword(0, static_cast<uint16_t>(number * 4)) == 0; }
+bool VectorIsEmpty(uint8_t number) {
+  const uint16_t offset = static_cast<uint16_t>(number * 4);
+  return dos::ReadFarWord(0, offset) == 0 &&
+         dos::ReadFarWord(0, static_cast<uint16_t>(offset + 2)) == 0;
+}
 
 }  // namespace
 
@@ -43,7 +62,7 @@ void Interrupt(uint8_t number, Registers& regs) {
 }
 
 void FarCall(FarAddress entry, Registers& regs) {
-  DosFarCall(static_cast<uint32_t>(entry.segment) << 16 | entry.offset, &regs);
+  DosFarCall(&regs, entry.segment, entry.offset);
 }
 
 uint8_t ReadByte(FarAddress address) { return dos::ReadFarByte(address.segment, address.offset); }
@@ -63,47 +82,21 @@ FarAddress AddressOf(const void* buffer, size_t) {
   return {dos::DataSegment(), static_cast<uint16_t>(reinterpret_cast<uintptr_t>(buffer))};
 }
 
-uint16_t ReadFlags() {
-  uint16_t flags;
-  asm volatile("pushfw\n\tpopw %0" : "=r"(flags));
-  return flags;
-}
+uint16_t ReadFlags() { return dos::ReadFlags(); }
 
-void WriteFlags(uint16_t flags) { asm volatile("pushw %0\n\tpopfw" ::"r"(flags) : "memory", "cc"); }
+void WriteFlags(uint16_t flags) { dos::WriteFlags(flags); }
 
-// The stack pointer is lowered to a multiple of 4 around the 32-bit pushes and pops,
-// so that an alignment check, once switched on by the toggle, finds them aligned.
 EflagsToggle ToggleEflags(uint32_t mask) {
-  uint32_t before;
-  uint32_t after;
-  asm volatile(
-      "movl %%esp, %%edx\n\t"
-      "andl $0xfffffffc, %%esp\n\t"
-      "pushfl\n\t"
-      "popl %0\n\t"
-      "movl %0, %1\n\t"
-      "xorl %2, %1\n\t"
-      "pushl %1\n\t"
-      "popfl\n\t"
-      "pushfl\n\t"
-      "popl %1\n\t"
-      "movl %%edx, %%esp"
-      : "=&r"(before), "=&r"(after)
-      : "r"(mask)
-      : "edx", "memory", "cc");
-  return {before, after};
+  const EflagsChange change{0xFFFFFFFFu, mask};
+  EflagsToggle toggle{};
+  Eflags386Change(&change, &toggle);
+  return toggle;
 }
 
 void WriteEflags(uint32_t eflags) {
-  asm volatile(
-      "movl %%esp, %%edx\n\t"
-      "andl $0xfffffffc, %%esp\n\t"
-      "pushl %0\n\t"
-      "popfl\n\t"
-      "movl %%edx, %%esp"
-      :
-      : "r"(eflags)
-      : "edx", "memory", "cc");
+  const EflagsChange change{0, eflags};
+  EflagsToggle unused{};
+  Eflags386Change(&change, &unused);
 }
 
 }  // namespace real_mode

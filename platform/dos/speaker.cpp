@@ -8,6 +8,7 @@
 
 #include "platform/dos/bios_data_area.h"
 #include "platform/dos/dos_segment.h"
+#include "platform/dos/processor.h"
 
 namespace dos {
 namespace {
@@ -19,22 +20,14 @@ constexpr uint8_t kChannel2SquareWave = 0xB6;  // channel 2, low then high byte,
 constexpr uint16_t kDivisor = 1193182 / 880;
 constexpr uint32_t kMostPolls = 2000000;
 
-void Out(uint16_t port, uint8_t value) { asm volatile("outb %0, %1" ::"a"(value), "Nd"(port)); }
-
-uint8_t In(uint16_t port) {
-  uint8_t value;
-  asm volatile("inb %1, %0" : "=a"(value) : "Nd"(port));
-  return value;
-}
-
 }  // namespace
 
 void SpeakerTone() {
-  Out(kTimerControl, kChannel2SquareWave);
-  Out(kTimerChannel2, static_cast<uint8_t>(kDivisor));
-  Out(kTimerChannel2, static_cast<uint8_t>(kDivisor >> 8));
-  const uint8_t gate = In(kSpeakerGate);
-  Out(kSpeakerGate, static_cast<uint8_t>(gate | 0x03));
+  WritePort(kChannel2SquareWave, kTimerControl);
+  WritePort(static_cast<uint8_t>(kDivisor), kTimerChannel2);
+  WritePort(static_cast<uint8_t>(kDivisor >> 8), kTimerChannel2);
+  const uint8_t gate = ReadPort(kSpeakerGate);
+  WritePort(static_cast<uint8_t>(gate | 0x03), kSpeakerGate);
   uint16_t last = ReadFarWord(kBiosDataSegment, kTimerTicks);
   int ticks = 0;
   for (uint32_t polls = 0; ticks < 2 && polls < kMostPolls; ++polls) {
@@ -44,7 +37,7 @@ void SpeakerTone() {
       ++ticks;
     }
   }
-  Out(kSpeakerGate, static_cast<uint8_t>(gate & ~0x03));
+  WritePort(static_cast<uint8_t>(gate & ~0x03), kSpeakerGate);
 }
 
 }  // namespace dos

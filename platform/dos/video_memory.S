@@ -1,118 +1,108 @@
-// Text memory block operations, for video_memory.h. Each routine follows the compiler's
-// 32-bit calling convention (arguments on the stack, EBX, ESI, EDI and EBP kept) and
-// leaves DS and ES as it found them, both the data segment. Offsets stay below 64 KB, so
-// the string instructions use SI, DI and CX. Cells are compared and moved two at a time
-// (80x25 is an even number of them); a run of changed cells may therefore take in one
-// unchanged cell at either end, and short gaps between changes, which writes what is
-// already there.
+// Text memory block operations, for video_memory.h, in the calling convention of
+// assembly_convention.h. Each routine leaves DS and ES as it found them, both the data
+// segment. Offsets stay below 64 KB, so the string instructions use SI, DI and CX, and
+// take a cell, a word, a step.
+#include "platform/dos/assembly_convention.h"
+
         .code16
+        .arch   i8086
         .text
         .set    CELLS, 80 * 25
 
-// For a routine that has pushed ESI and EDI (4 + 8 bytes above the return address):
-// ES = segment and, from the pair of cells that holds `from`, SI = cells + its offset,
-// DI = its offset and CX = the pairs from there to `end` (even).
-.macro LOAD_PAIRS
-        pushl   %esi
-        pushl   %edi
-        movl    12(%esp), %esi          // cells
-        movw    16(%esp), %es           // segment
-        movl    20(%esp), %edi          // from
-        and     $~1, %di
-        movl    24(%esp), %ecx          // end
+// For a routine of (cells, segment, from, end) that has set up FRAME: ES = segment, and
+// from the cell `from` on, SI = its offset in `cells`, DI = its offset in text memory and
+// CX = the cells from there to `end`.
+.macro LOAD_CELLS
+        push    %si
+        push    %di
+        push    %es
+        mov     ARG3, %di               // from
+        mov     ARG4, %cx               // end
+        mov     %dx, %es                // segment
         sub     %di, %cx
-        shr     $1, %cx
         shl     $1, %di
+        mov     %ax, %si                // cells
         add     %di, %si
         cld
 .endm
 
-.macro RETURN
-        push    %ds
+.macro GIVE_BACK_CELLS
         pop     %es
-        popl    %edi
-        popl    %esi
-        retl
+        pop     %di
+        pop     %si
+        END_FRAME
+        RETURN
 .endm
 
-// int VideoFirstDifference(const Cell* cells, uint16_t segment, int from, int end)
+// uint16_t VideoFirstDifference(const Cell* cells, uint16_t segment, uint16_t from,
+//                               uint16_t end)
         .globl  VideoFirstDifference
 VideoFirstDifference:
-        LOAD_PAIRS
+        FRAME
+        LOAD_CELLS
         jcxz    .Lnone
-        repe cmpsl
+        repe cmpsw
         je      .Lnone
-        sub     $4, %si                 // the pair that differs: its first cell or its second
-        sub     $4, %di
-        cmpsw
-        je      .Lat_di
-        sub     $2, %di
+        sub     $2, %di                 // the cell that differs
 .Lat_di:
-        movzwl  %di, %eax
-        shr     $1, %eax
-        RETURN
+        mov     %di, %ax
+        shr     $1, %ax
+        GIVE_BACK_CELLS
 .Lnone:
-        movl    24(%esp), %eax          // end
-        RETURN
+        mov     ARG4, %ax               // end
+        GIVE_BACK_CELLS
 
-// int VideoRunEnd(const Cell* cells, uint16_t segment, int from, int end)
-// The first pair of cells at or after `from`'s own pair that text memory holds already,
-// and the GAP_PAIRS after it as well: a shorter gap between changes is taken into the
-// run, since writing its cells again costs less than the calls of a run of their own.
-        .set    GAP_PAIRS, 48
+// uint16_t VideoRunEnd(const Cell* cells, uint16_t segment, uint16_t from, uint16_t end)
+// The first cell at or after `from` that text memory holds already, and the GAP_CELLS
+// after it as well: a shorter gap between changes is taken into the run, since writing
+// its cells again costs less than the calls of a run of their own.
+        .set    GAP_CELLS, 96
         .globl  VideoRunEnd
 VideoRunEnd:
-        LOAD_PAIRS
+        FRAME
+        LOAD_CELLS
 .Lrun:
         jcxz    .Lnone
-        repne cmpsl                     // past the next pair that text memory holds
+        repne cmpsw                     // past the next cell that text memory holds
         jne     .Lnone
-        mov     %di, %dx                // just past that pair
-        mov     %cx, %ax                // the pairs after it
-        cmp     $GAP_PAIRS, %cx
+        mov     %di, %dx                // just past that cell
+        mov     %cx, %ax                // the cells after it
+        cmp     $GAP_CELLS, %cx
         jbe     1f
-        mov     $GAP_PAIRS, %cx
-1:      sub     %cx, %ax                // the pairs past the gap looked at
-        repe cmpsl                      // with no pairs left, ZF is still set by the sub
+        mov     $GAP_CELLS, %cx
+1:      sub     %cx, %ax                // the cells past the gap looked at
+        repe cmpsw                      // with no cells left, ZF is still set by the sub
         je      .Lgap
         add     %ax, %cx                // a change in the gap: the run goes on past it
         jmp     .Lrun
 .Lgap:
         mov     %dx, %di
-        sub     $4, %di
+        sub     $2, %di
         jmp     .Lat_di
 
-// void VideoWrite(const Cell* cells, uint16_t segment, int from, int count)
+// void VideoWrite(const Cell* cells, uint16_t segment, uint16_t from, uint16_t end)
         .globl  VideoWrite
 VideoWrite:
-        pushl   %esi
-        pushl   %edi
-        movl    12(%esp), %esi          // cells
-        movw    16(%esp), %es           // segment
-        movl    20(%esp), %edi          // from
-        shl     $1, %di
-        add     %di, %si
-        movl    24(%esp), %ecx          // count
-        cld
-        shr     $1, %cx
-        rep movsl
-        jnc     1f
-        movsw                           // an odd count's last cell
-1:      RETURN
+        FRAME
+        LOAD_CELLS
+        rep movsw
+        GIVE_BACK_CELLS
 
 // void VideoRead(Cell* cells, uint16_t segment)
         .globl  VideoRead
 VideoRead:
-        pushl   %esi
-        pushl   %edi
-        movl    12(%esp), %edi          // cells, through ES = the data segment
+        push    %si
+        push    %di
+        mov     %ax, %di                // cells, through ES = the data segment
         push    %ds
-        movw    18(%esp), %ds           // segment (2 more bytes pushed)
+        mov     %dx, %ds                // segment
         xor     %si, %si
-        mov     $CELLS / 2, %cx
+        mov     $CELLS, %cx
         cld
-        rep movsl
+        rep movsw
         pop     %ds
+        pop     %di
+        pop     %si
         RETURN
 
         .section .note.GNU-stack, "", @progbits

@@ -341,13 +341,6 @@ Item ReadFollowing() {
   return item;
 }
 
-// Whether the event may reach the program: nothing acts on a screen the user cannot
-// see, and only the left mouse button presses (the wheel scrolls).
-bool Accepted(const InputEvent& event) {
-  if (!placement.fits) return false;
-  const bool button = event.kind == EventKind::MousePress || event.kind == EventKind::MouseRelease;
-  return !button || event.button == 1;
-}
 
 void Queue(InputEvent event) {
   if (event.kind != EventKind::Key && event.kind != EventKind::Resize) {
@@ -356,7 +349,8 @@ void Queue(InputEvent event) {
     event.row = static_cast<uint8_t>(cell->row);
     event.column = static_cast<uint8_t>(cell->column);
   }
-  if (Accepted(event)) waiting_events.push_back(event);
+  // Nothing acts on a screen the user cannot see.
+  if (placement.fits) waiting_events.push_back(event);
 }
 
 enum class Waited : uint8_t { Input, Continued, Interrupted, Gone };
@@ -385,23 +379,23 @@ void QueueMouse(const MEVENT& report) {
   if (report.bstate & BUTTON_SHIFT) modifiers |= kShift;
   if (report.bstate & BUTTON_CTRL) modifiers |= kCtrl;
   if (report.bstate & BUTTON_ALT) modifiers |= kAlt;
-  const auto add = [&](EventKind kind, int button) {
+  const auto add = [&](EventKind kind, MouseButton button) {
     Queue(terminal_input::MouseEvent(kind, report.y, report.x, button, modifiers));
   };
-  // The library numbers the middle button 2 and the right one 3; the console the other way.
-  struct Button { mmask_t pressed, released, clicked; int button; };
+  // The library's button 2 is the middle one, its 3 the right.
+  struct Button { mmask_t pressed, released, clicked; MouseButton button; };
   const std::array<Button, 3> buttons = {{
-      {BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, 1},
-      {BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, 2},
-      {BUTTON2_PRESSED, BUTTON2_RELEASED, BUTTON2_CLICKED, 3},
+      {BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, MouseButton::Left},
+      {BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, MouseButton::Right},
+      {BUTTON2_PRESSED, BUTTON2_RELEASED, BUTTON2_CLICKED, MouseButton::Middle},
   }};
   for (const Button& b : buttons) {
     if (report.bstate & (b.pressed | b.clicked)) add(EventKind::MousePress, b.button);
     if (report.bstate & (b.released | b.clicked)) add(EventKind::MouseRelease, b.button);
   }
-  if (report.bstate & BUTTON4_PRESSED) add(EventKind::WheelUp, 0);
-  if (report.bstate & BUTTON5_PRESSED) add(EventKind::WheelDown, 0);
-  if (report.bstate & REPORT_MOUSE_POSITION) add(EventKind::MouseMove, 0);
+  if (report.bstate & BUTTON4_PRESSED) add(EventKind::WheelUp, MouseButton::None);
+  if (report.bstate & BUTTON5_PRESSED) add(EventKind::WheelDown, MouseButton::None);
+  if (report.bstate & REPORT_MOUSE_POSITION) add(EventKind::MouseMove, MouseButton::None);
 }
 
 // Reads one piece of input and queues the events it makes.

@@ -23,7 +23,7 @@ constexpr int kEscape = 27;
 constexpr int kLongestSequence = 32;
 
 // The button a report without one (an X10 release) refers to: the last one pressed.
-int last_pressed_button = 1;
+console::MouseButton last_pressed_button = console::MouseButton::Left;
 
 bool IsLetter(int32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -129,9 +129,14 @@ std::optional<InputEvent> CharacterEvent(int32_t c, CharacterSet set, const Next
 // a cell past this one lies outside the 80x25 screen in any terminal up to 590 wide.
 constexpr int kLargestCoordinate = 255;
 
+// What a report's end says of its button: SGR ends a release in 'm'; its 'M', and every
+// X10 report, leave it to the code.
+enum class ReportEnd : uint8_t { FromCode, Released };
+
 // A mouse report: `code` holds the button (0 left, 1 middle, 2 right, 3 none), 4 Shift,
 // 8 Alt, 16 Ctrl, 32 motion, 64 wheel. Row and column count from 1.
-std::optional<InputEvent> MouseReport(int code, int column, int row, bool released) {
+std::optional<InputEvent> MouseReport(int code, int column, int row, ReportEnd end) {
+  using console::MouseButton;
   uint8_t modifiers = 0;
   if (code & 4) modifiers |= console::kShift;
   if (code & 8) modifiers |= console::kAlt;
@@ -142,15 +147,18 @@ std::optional<InputEvent> MouseReport(int code, int column, int row, bool releas
   const int low = code & 3;
   if (code & 64) {
     if (low > 1) return std::nullopt;  // sideways wheels
-    return MouseEvent(low == 0 ? EventKind::WheelUp : EventKind::WheelDown, row, column, 0, modifiers);
+    return MouseEvent(low == 0 ? EventKind::WheelUp : EventKind::WheelDown, row, column,
+                      MouseButton::None, modifiers);
   }
-  static constexpr std::array<int, 3> kButtonOfCode = {1, 3, 2};
+  static constexpr std::array<MouseButton, 3> kButtonOfCode = {MouseButton::Left, MouseButton::Middle,
+                                                               MouseButton::Right};
   if (code & 32) {
-    return MouseEvent(EventKind::MouseMove, row, column, low == 3 ? 0 : kButtonOfCode[low], modifiers);
+    return MouseEvent(EventKind::MouseMove, row, column, low == 3 ? MouseButton::None : kButtonOfCode[low],
+                      modifiers);
   }
   if (low == 3) return MouseEvent(EventKind::MouseRelease, row, column, last_pressed_button, modifiers);
-  const int button = kButtonOfCode[low];
-  if (released) return MouseEvent(EventKind::MouseRelease, row, column, button, modifiers);
+  const MouseButton button = kButtonOfCode[low];
+  if (end == ReportEnd::Released) return MouseEvent(EventKind::MouseRelease, row, column, button, modifiers);
   last_pressed_button = button;
   return MouseEvent(EventKind::MousePress, row, column, button, modifiers);
 }
@@ -202,7 +210,7 @@ std::optional<InputEvent> ControlSequence(Item item, const NextItem& next) {
       if (!IsCharacter(b) || b.value < 32 || b.value > 0xFF) return std::nullopt;
       byte = b.value - 32;
     }
-    return MouseReport(bytes[0], bytes[1], bytes[2], false);
+    return MouseReport(bytes[0], bytes[1], bytes[2], ReportEnd::FromCode);
   }
   if (item.value == '[') {  // the Linux console's F1 to F5: ESC [ [ A to E
     const Item letter = next();
@@ -227,7 +235,8 @@ std::optional<InputEvent> ControlSequence(Item item, const NextItem& next) {
     } else if (c >= 0x40 && c <= 0x7E) {
       if (sgr_mouse) {
         if (c != 'M' && c != 'm') return std::nullopt;
-        return MouseReport(parameters[0], parameters[1], parameters[2], c == 'm');
+        return MouseReport(parameters[0], parameters[1], parameters[2],
+                           c == 'm' ? ReportEnd::Released : ReportEnd::FromCode);
       }
       return FinalKey(c, parameters[0], count >= 1 ? parameters[1] : 1);
     } else {
@@ -263,9 +272,9 @@ std::optional<InputEvent> Escape(const NextItem& next, CharacterSet set) {
 
 }  // namespace
 
-InputEvent MouseEvent(EventKind kind, int row, int column, int button, uint8_t modifiers) {
-  return {kind, Key::None, modifiers, static_cast<uint8_t>(row), static_cast<uint8_t>(column),
-          static_cast<uint8_t>(button)};
+InputEvent MouseEvent(EventKind kind, int row, int column, console::MouseButton button,
+                      uint8_t modifiers) {
+  return {kind, Key::None, modifiers, static_cast<uint8_t>(row), static_cast<uint8_t>(column), button};
 }
 
 std::optional<InputEvent> Decode(Item first, const NextItem& next, CharacterSet set) {

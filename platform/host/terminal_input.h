@@ -42,7 +42,7 @@ std::optional<console::InputEvent> CursesKeyEvent(int code);
 std::optional<console::InputEvent> ExtendedKeyEvent(std::string_view key_name);
 
 // A mouse event, as the decoder makes it.
-console::InputEvent MouseEvent(console::EventKind kind, int row, int column, int button,
+console::InputEvent MouseEvent(console::EventKind kind, int row, int column, console::MouseButton button,
                                uint8_t modifiers = 0);
 
 }  // namespace terminal_input

@@ -38,7 +38,8 @@ ConsoleState& State() {
   return state;
 }
 
-console::InputEvent At(console::EventKind kind, int row, int column, uint8_t button) {
+console::InputEvent At(console::EventKind kind, int row, int column,
+                       console::MouseButton button = console::MouseButton::None) {
   return {kind, console::Key::None, 0, static_cast<uint8_t>(row), static_cast<uint8_t>(column),
           button};
 }
@@ -55,28 +56,28 @@ void QueueCharacter(char character, uint8_t modifiers) {
   QueueKey(console::CharacterKey(static_cast<unsigned char>(character)), modifiers);
 }
 
-void QueueMousePress(int row, int column, uint8_t button) {
+void QueueMousePress(int row, int column, console::MouseButton button) {
   QueueEvent(At(console::EventKind::MousePress, row, column, button));
 }
 
-void QueueMouseRelease(int row, int column, uint8_t button) {
+void QueueMouseRelease(int row, int column, console::MouseButton button) {
   QueueEvent(At(console::EventKind::MouseRelease, row, column, button));
 }
 
-void QueueClick(int row, int column, uint8_t button) {
+void QueueClick(int row, int column, console::MouseButton button) {
   QueueMousePress(row, column, button);
   QueueMouseRelease(row, column, button);
 }
 
 void QueueMouseMove(int row, int column) {
-  QueueEvent(At(console::EventKind::MouseMove, row, column, 0));
+  QueueEvent(At(console::EventKind::MouseMove, row, column));
 }
 
 void QueueWheel(int row, int column, console::EventKind direction) {
-  QueueEvent(At(direction, row, column, 0));
+  QueueEvent(At(direction, row, column));
 }
 
-void QueueResize() { QueueEvent(At(console::EventKind::Resize, 0, 0, 0)); }
+void QueueResize() { QueueEvent(At(console::EventKind::Resize, 0, 0)); }
 
 std::size_t PendingEventCount() { return State().script.size(); }
 

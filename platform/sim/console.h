@@ -24,10 +24,10 @@ using Screen = std::array<console::Cell, console::kCells>;
 void QueueEvent(const console::InputEvent& event);
 void QueueKey(console::Key key, uint8_t modifiers = 0);
 void QueueCharacter(char character, uint8_t modifiers = 0);
-void QueueMousePress(int row, int column, uint8_t button = 1);
-void QueueMouseRelease(int row, int column, uint8_t button = 1);
+void QueueMousePress(int row, int column, console::MouseButton button = console::MouseButton::Left);
+void QueueMouseRelease(int row, int column, console::MouseButton button = console::MouseButton::Left);
 // A press and a release at the same cell.
-void QueueClick(int row, int column, uint8_t button = 1);
+void QueueClick(int row, int column, console::MouseButton button = console::MouseButton::Left);
 void QueueMouseMove(int row, int column);
 void QueueWheel(int row, int column, console::EventKind direction);
 void QueueResize();

@@ -97,8 +97,8 @@ void ResetPc() {
   pc.far_call_log.clear();
   pc.empty_vector_interrupts = 0;
   InstallAt(0x10, kVideoBiosRoutine, VideoBios);
-  InstallAt(0x21, kDosRoutine, DosServices);
-  InstallAt(0x2F, kMultiplexRoutine, Multiplex);
+  InstallAt(real_mode::kDosInterrupt, kDosRoutine, DosServices);
+  InstallAt(real_mode::kMultiplexInterrupt, kMultiplexRoutine, Multiplex);
 }
 
 // A test that never calls ResetPc still finds a fresh machine.

@@ -9,11 +9,11 @@ constexpr FarAddress kMouseRoutine = {0xC9A0, 0x0128};
 }  // namespace
 
 void InstallReturningMouseRoutine() {
-  InstallAt(0x33, kMouseRoutine, [](Registers&) {});
+  InstallAt(real_mode::kMouseInterrupt, kMouseRoutine, [](Registers&) {});
 }
 
 void InstallMouseDriver(uint16_t version_bx) {
-  InstallAt(0x33, kMouseRoutine, [version_bx](Registers& r) {
+  InstallAt(real_mode::kMouseInterrupt, kMouseRoutine, [version_bx](Registers& r) {
     switch (r.ax) {
       case 0x0000:  // reset: AX = FFFFh installed, BX = two buttons
         r.ax = 0xFFFF;

@@ -59,12 +59,12 @@ void DescribeBox(forms_detail::MessageBoxState& box, std::string_view text,
   controls = kBoxControls;
   Place(controls[kBoxWindow], geometry.box, {});
   controls[kBoxWindow].text = title;
-  controls[kBoxWindow].plain_text = IsPlainText(title);
-  // The text area is painted from the lines laid out here: its text is marked not plain,
+  controls[kBoxWindow].text_form = FormOf(title);
+  // The text area is painted from the lines laid out here: its text is taken as marked,
   // which is always safe.
   Place(controls[kTextArea], geometry.text_area, inside);
   controls[kTextArea].text = text;
-  controls[kTextArea].plain_text = false;
+  controls[kTextArea].text_form = TextForm::Marked;
   Place(controls[kOkButton], geometry.button, inside);
 }
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The helper programs that the DOS tests and benchmarks load into the emulators (the key
-# stuffer, the stand-ins, the clock) run on an 8086 too: each says `.arch i8086`, so that
-# the assembler refuses any later instruction when the runners build it, and each
-# assembles as 8086 code. The check also fails on a helper planted with an 80186 shift
-# and on one without the directive.
+# stuffer, the stand-ins, the clock, the 8086 routines' test program) run on an 8086 too:
+# each says `.arch i8086`, so that the assembler refuses any later instruction when the
+# runners build it, and each assembles as 8086 code. The assembler is the judge here, not
+# a listing of the objects (tests/checks/above_8086.sh), which would read the helpers'
+# texts and tables as instructions. The check also fails on a helper planted with an
+# 80186 shift and on one without the directive.
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -29,7 +31,7 @@ Check() {
       echo '.text'
       echo 'signature: .byte 0'
     } > "$work/wrapped.S"
-    if ! out=$(gcc -m16 -c "$work/wrapped.S" -o "$work/wrapped.o" 2>&1); then
+    if ! out=$(gcc -m16 -I"$root" -c "$work/wrapped.S" -o "$work/wrapped.o" 2>&1); then
       echo "not 8086 code: $file: $out"; status=1
     fi
   done
@@ -37,7 +39,7 @@ Check() {
 }
 
 fail=0
-if ! out=$(Check "$root"/tests/e2e/dos/*.S "$root"/bench/*.S); then
+if ! out=$(Check "$root"/tests/e2e/dos/*.S "$root"/tests/e2e/dosx/*.S "$root"/bench/*.S); then
   echo "FAIL: $out"; fail=1
 fi
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The layer check passes on the tree and fails on each fault planted in a copy of it: an
 # include running the wrong way (between platforms, from geometry up to the event loop,
-# from the facility's internals up to its public face), a loop of modules, a file in a
-# folder that is no layer, and an include of a file the tree does not hold.
+# from the facility's internals up to its public face, an assembler .include), a loop of
+# modules, an include of a file the tree does not hold or of one a macro names, a file in a
+# folder that is no layer, and a file of a kind whose includes the check does not read.
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 check=$root/scripts/include-direction-check
@@ -35,13 +36,27 @@ for row in "${cases[@]}"; do
   fi
 done
 
-copy_tree
-mkdir -p "$work/tree/screens/forms/extra"
-echo '#pragma once' > "$work/tree/screens/forms/extra/stray.h"
-out=$("$check" "$work/tree"); rc=$?
-if [ $rc = 0 ] || ! grep -qF "in no layer: screens/forms/extra/stray.h" <<<"$out"; then
-  echo "FAIL: a file in no layer: rc $rc, said: $out"; fail=1
-fi
+# A file written into the copy | its lines | what the check must say. A header of a
+# kind the check does not read would hide its includes, and so would a macro's file.
+files=(
+  "screens/forms/extra/stray.h|#pragma once|in no layer: screens/forms/extra/stray.h"
+  "screens/forms/private/cells/geometry.hpp|#include \"screens/forms/forms.h\"|a kind of file the check does not read: screens/forms/private/cells/geometry.hpp"
+  "probes/tables.inc|#include \"app/report.h\"|a kind of file the check does not read: probes/tables.inc"
+  "probes/by_macro.cpp|#define HEADER \"screens/forms/forms.h\"\n#include HEADER|an include through a macro: probes/by_macro.cpp:2"
+  "probes/by_macro.h|#  include  HEADER_OF(cpu)|an include through a macro: probes/by_macro.h:1"
+  "platform/sim/next.cpp|#include_next <array>|an include through a macro: platform/sim/next.cpp:1"
+  "platform/dos/stub.S|\t.include \"platform/host/terminal_input.h\"|wrong way: platform/dos/stub.S"
+)
+for row in "${files[@]}"; do
+  IFS='|' read -r file lines expected <<<"$row"
+  copy_tree
+  mkdir -p "$work/tree/${file%/*}"
+  printf '%b\n' "$lines" > "$work/tree/$file"
+  out=$("$check" "$work/tree"); rc=$?
+  if [ $rc = 0 ] || ! grep -qF "$expected" <<<"$out"; then
+    echo "FAIL: $file: rc $rc, said: $out"; fail=1
+  fi
+done
 
 [ $fail = 0 ] && echo "the layer check passes on the tree and fails on each planted fault"
 exit $fail

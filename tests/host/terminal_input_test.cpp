@@ -13,6 +13,7 @@
 
 namespace {
 
+using Button = console::MouseButton;
 using console::EventKind;
 using console::InputEvent;
 using console::Key;
@@ -81,7 +82,7 @@ std::string Describe(const std::optional<InputEvent>& event) {
                      std::to_string(int(event->key)) + " mods " + std::to_string(event->modifiers);
   if (event->kind != EventKind::Key) {
     text += " at " + std::to_string(event->row) + "," + std::to_string(event->column) +
-            " button " + std::to_string(event->button);
+            " button " + std::to_string(int(event->button));
   }
   return text;
 }
@@ -92,7 +93,8 @@ std::string Key(console::Key key, uint8_t modifiers = 0) {
 std::string Character(char c, uint8_t modifiers = 0) {
   return Key(console::CharacterKey(static_cast<unsigned char>(c)), modifiers);
 }
-std::string Mouse(EventKind kind, int row, int column, int button, uint8_t modifiers = 0) {
+std::string Mouse(EventKind kind, int row, int column, console::MouseButton button,
+                  uint8_t modifiers = 0) {
   return Describe(terminal_input::MouseEvent(kind, row, column, button, modifiers));
 }
 
@@ -277,22 +279,22 @@ TEST(TerminalInput, MouseReports) {
   struct Case { std::u32string typed; std::string event; };
   const Case kCases[] = {
       // SGR: button;column;row, M pressed, m released, counted from 1.
-      {U"\x1B[<0;71;9M", Mouse(EventKind::MousePress, 8, 70, 1)},
-      {U"\x1B[<0;71;9m", Mouse(EventKind::MouseRelease, 8, 70, 1)},
-      {U"\x1B[<2;1;1M", Mouse(EventKind::MousePress, 0, 0, 2)},
-      {U"\x1B[<1;80;25M", Mouse(EventKind::MousePress, 24, 79, 3)},
-      {U"\x1B[<64;10;5M", Mouse(EventKind::WheelUp, 4, 9, 0)},
-      {U"\x1B[<65;10;5M", Mouse(EventKind::WheelDown, 4, 9, 0)},
-      {U"\x1B[<32;10;5M", Mouse(EventKind::MouseMove, 4, 9, 1)},
-      {U"\x1B[<20;10;5M", Mouse(EventKind::MousePress, 4, 9, 1, console::kShift | console::kCtrl)},
+      {U"\x1B[<0;71;9M", Mouse(EventKind::MousePress, 8, 70, Button::Left)},
+      {U"\x1B[<0;71;9m", Mouse(EventKind::MouseRelease, 8, 70, Button::Left)},
+      {U"\x1B[<2;1;1M", Mouse(EventKind::MousePress, 0, 0, Button::Right)},
+      {U"\x1B[<1;80;25M", Mouse(EventKind::MousePress, 24, 79, Button::Middle)},
+      {U"\x1B[<64;10;5M", Mouse(EventKind::WheelUp, 4, 9, Button::None)},
+      {U"\x1B[<65;10;5M", Mouse(EventKind::WheelDown, 4, 9, Button::None)},
+      {U"\x1B[<32;10;5M", Mouse(EventKind::MouseMove, 4, 9, Button::Left)},
+      {U"\x1B[<20;10;5M", Mouse(EventKind::MousePress, 4, 9, Button::Left, console::kShift | console::kCtrl)},
       // Terminal cells, which the console maps to the screen's where it stands centred.
-      {U"\x1B[<0;81;5M", Mouse(EventKind::MousePress, 4, 80, 1)},
-      {U"\x1B[<0;10;256M", Mouse(EventKind::MousePress, 255, 9, 1)},
+      {U"\x1B[<0;81;5M", Mouse(EventKind::MousePress, 4, 80, Button::Left)},
+      {U"\x1B[<0;10;256M", Mouse(EventKind::MousePress, 255, 9, Button::Left)},
       {U"\x1B[<0;10;257M", "none"},
       {U"\x1B[<0;0;0M", "none"},
       // X10: ESC [ M and three bytes offset by 32.
-      {U"\x1B[M !!", Mouse(EventKind::MousePress, 0, 0, 1)},
-      {U"\x1B[M#g)", Mouse(EventKind::MouseRelease, 8, 70, 1)},
+      {U"\x1B[M !!", Mouse(EventKind::MousePress, 0, 0, Button::Left)},
+      {U"\x1B[M#g)", Mouse(EventKind::MouseRelease, 8, 70, Button::Left)},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(Sent(c.typed));

@@ -222,6 +222,58 @@ TEST_F(ProgramFlow, TheAboutWindowOpensModallyAndClosesEachWay) {
   EXPECT_EQ(screen_text::Text(snapshots[6]), screen_text::Text(snapshots[11]));
 }
 
+// Only the left button presses or chooses: the right and the middle one do nothing, on
+// the main window, in About, in a closing box and in an open system menu alike.
+TEST_F(ProgramFlow, OnlyTheLeftMouseButtonPresses) {
+  using console::MouseButton;
+  struct Place {
+    const char* name;
+    void (*reach)();  // brings the button or the entry up
+    int row, column;  // of the button or the entry
+    Names left;       // the screens waited on with a left click there
+    Names other;      // and with a right or a middle one, which changes nothing
+    const char* still_shown;  // what the screen still shows then
+  } places[] = {
+      {"About on the main window", [] {}, 12, 72, {"main", "main", "about"}, {"main", "main", "main"}, "About"},
+      {"Ok in About", [] { sim::QueueCharacter('a', kAlt); }, 15, 53, {"main", "about", "about", "main"},
+       {"main", "about", "about", "about"}, "Sales:"},
+      {"OK of the closing box", [] { sim::QueueKey(Key::Enter); }, 14, 40,
+       {"main", "success", "success", "report-note"}, {"main", "success", "success", "success"}, "passed"},
+      // The menu chooses at the press; it covers none of what names the main window.
+      {"Close in the main window's system menu", [] { sim::QueueCharacter(' ', kAlt); }, 8, 5,
+       {"main", "main", "success", "success"}, {"main", "main", "main", "main"}, "Alt+F4"},
+  };
+  for (const Place& place : places) {
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+      SCOPED_TRACE(std::string(place.name) + ", button " + std::to_string(int(button)));
+      ResetMachineAndProgram();
+      machines::BuildGoodS3Machine();
+      place.reach();
+      sim::QueueClick(place.row, place.column, button);
+      EXPECT_EQ(RunProgram().end, RunEnd::WaitingForInput);
+      const bool left = button == MouseButton::Left;
+      EXPECT_EQ(ScreensWaitedOn(), left ? place.left : place.other) << screen_text::Text(sim::ShownScreen());
+      if (!left) {
+        EXPECT_TRUE(screen_text::Shows(sim::ShownScreen(), place.still_shown));
+      }
+      EXPECT_EQ(sim::BeepCount(), 0);
+    }
+  }
+}
+
+// Outside a modal window the mouse is refused with the tone, whichever button it is.
+TEST_F(ProgramFlow, EveryMouseButtonOutsideAboutIsRefusedWithTheTone) {
+  using console::MouseButton;
+  machines::BuildGoodS3Machine();
+  sim::QueueCharacter('a', kAlt);
+  sim::QueueClick(12, 72, MouseButton::Right);   // About, below the About window
+  sim::QueueClick(9, 72, MouseButton::Middle);   // Exit
+  sim::QueueClick(9, 72, MouseButton::Left);
+  EXPECT_EQ(RunProgram().end, RunEnd::WaitingForInput);
+  EXPECT_EQ(sim::BeepCount(), 3);
+  EXPECT_TRUE(IsLoaded(AppAbout));
+}
+
 TEST_F(ProgramFlow, AScreenChangeIsRefusedWhileTheWindowShows) {
   ASSERT_EQ(RunProgram().end, RunEnd::WaitingForInput);
   EXPECT_EQ(SetScreenSize(80, 25), FormsResult::InvalidWhenFormsShowing);

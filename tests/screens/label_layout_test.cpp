@@ -127,10 +127,11 @@ TEST(LabelLayout, FindsTheCharactersThatMakeATextNotPlain) {
 // not so marked counts as not plain.
 constexpr auto kMarked = MarkPlainTexts<5>({{{.text = "\x0E\x27\xA6 %'~"}, {.text = "E&xit"},
                                              {.text = "two\r\nlines"}, {.text = "a\ttab"}, {}}});
-static_assert(kMarked[0].plain_text && kMarked[4].plain_text);
-static_assert(!kMarked[1].plain_text && !kMarked[2].plain_text && !kMarked[3].plain_text);
-static_assert(!ControlDescription{.text = "plain"}.plain_text);
-static_assert(kAppAboutControls[AppAboutControls::Label1].plain_text);
+static_assert(kMarked[0].text_form == TextForm::Plain && kMarked[4].text_form == TextForm::Plain);
+static_assert(kMarked[1].text_form == TextForm::Marked && kMarked[2].text_form == TextForm::Marked &&
+              kMarked[3].text_form == TextForm::Marked);
+static_assert(ControlDescription{.text = "plain"}.text_form == TextForm::Marked);
+static_assert(kAppAboutControls[AppAboutControls::Label1].text_form == TextForm::Plain);
 
 TEST(LabelLayout, AboutSentenceBreaksIntoFourLinesAndLeavesTheFifthRowBlank) {
   const LabelLayout layout = LayOutLabel(
@@ -156,6 +157,42 @@ TEST(LabelLayout, MarksTheAccessKeyLetter) {
   EXPECT_EQ(AccessKeyOf("E&xit"), 'x');
   EXPECT_EQ(AccessKeyOf("R&&D"), 0);
   EXPECT_EQ(AccessKeyOf("Ok"), 0);
+}
+
+// The "&" rules read alike by every reader of shown text: the caption, its length, the
+// access key and a label's one line wide enough for it.
+TEST(LabelLayout, EveryReaderOfShownTextKeepsTheSameMarks) {
+  struct Case {
+    std::string text;
+    std::string shown;
+    int key_at;  // -1: none
+  };
+  const std::string eighty(80, 'x');
+  const Case kCases[] = {
+      {"E&xit", "Exit", 1},
+      {"R&&D", "R&D", -1},
+      {"&&&x", "&x", 1},    // a pair, then a mark
+      {"&a&b", "ab", 0},    // only the first mark is the key
+      {"ab&", "ab", -1},    // a last "&" shows nothing
+      {"&", "", -1},
+      {"a&\tb", "a\tb", 1},  // a tab marked as it stands
+      {eighty + "&y", eighty, -1},  // past the screen's row: not shown, no key
+      {"&&" + eighty, "&" + eighty.substr(1), -1},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const ShownCaption caption = ShowCaption(c.text);
+    EXPECT_EQ(caption.Text(), c.shown);
+    EXPECT_EQ(caption.access_key_at, c.key_at < 0 ? kNoAccessKey : c.key_at);
+    EXPECT_EQ(CaptionLength(c.text, TextForm::Marked), static_cast<int>(c.shown.size()));
+    EXPECT_EQ(AccessKeyOf(c.text), c.key_at < 0 ? 0 : c.shown[static_cast<size_t>(c.key_at)]);
+    const LabelLayout layout = LayOutLabel(c.text, 80, 1, LabelAlignment::Left);
+    std::string line = layout.line_count == 0 ? "" : std::string(layout.lines[0].Text());
+    EXPECT_EQ(line, c.shown.find('\t') == std::string::npos ? c.shown : "a b");
+    if (layout.line_count > 0) {
+      EXPECT_EQ(layout.lines[0].access_key_at, caption.access_key_at);
+    }
+  }
 }
 
 }  // namespace

@@ -39,15 +39,15 @@ class MainWindowKeysTest : public FormsTest {
 TEST_F(MainWindowKeysTest, FocusStartsOnTheListAndTabWrapsBothWays) {
   EXPECT_EQ(FocusedControl(Main), List1);
   const std::vector<std::pair<std::vector<console::InputEvent>, int>> cases = {
-      {{{console::EventKind::Key, Key::Tab, 0, 0, 0, 0}}, Command1},
-      {{{console::EventKind::Key, Key::Tab, 0, 0, 0, 0}}, Command2},
-      {{{console::EventKind::Key, Key::Tab, 0, 0, 0, 0}}, List1},
-      {{{console::EventKind::Key, Key::Tab, console::kShift, 0, 0, 0}}, Command2},
-      {{{console::EventKind::Key, Key::Left, 0, 0, 0, 0}}, Command1},
-      {{{console::EventKind::Key, Key::Down, 0, 0, 0, 0}}, Command2},
-      {{{console::EventKind::Key, Key::Right, 0, 0, 0, 0}}, List1},
+      {{console::KeyEvent(Key::Tab)}, Command1},
+      {{console::KeyEvent(Key::Tab)}, Command2},
+      {{console::KeyEvent(Key::Tab)}, List1},
+      {{console::KeyEvent(Key::Tab, console::kShift)}, Command2},
+      {{console::KeyEvent(Key::Left)}, Command1},
+      {{console::KeyEvent(Key::Down)}, Command2},
+      {{console::KeyEvent(Key::Right)}, List1},
       // The list keeps the arrow keys for its items.
-      {{{console::EventKind::Key, Key::Down, 0, 0, 0, 0}}, List1},
+      {{console::KeyEvent(Key::Down)}, List1},
   };
   for (size_t step = 0; step < cases.size(); ++step) {
     const auto& [events, focus] = cases[step];

@@ -88,10 +88,9 @@ TEST_F(WindowStackTest, AMinimisedWindowsControlsTakeNeitherCursorNorKeys) {
   SetWindowState(Back, WindowState::Minimised);
   EXPECT_EQ(forms_detail::FocusCursorCell().row, -1);
   for (const console::InputEvent& key :
-       {console::InputEvent{console::EventKind::Key, console::Key::Enter, 0, 0, 0, 0},
-        console::InputEvent{console::EventKind::Key, console::CharacterKey(' '), 0, 0, 0, 0},
-        console::InputEvent{console::EventKind::Key, console::CharacterKey('g'), console::kAlt,
-                            0, 0, 0}}) {
+       {console::KeyEvent(console::Key::Enter),
+        console::KeyEvent(console::CharacterKey(' ')),
+        console::KeyEvent(console::CharacterKey('g'), console::kAlt)}) {
     forms_detail::HandleEvent(key);
   }
   EXPECT_EQ(Clicks, 0);
@@ -99,7 +98,7 @@ TEST_F(WindowStackTest, AMinimisedWindowsControlsTakeNeitherCursorNorKeys) {
   SetWindowState(Back, WindowState::Normal);  // restored: the button has the focus and the cursor again
   EXPECT_EQ(back.focus, 2);
   EXPECT_EQ(forms_detail::FocusCursorCell().row, 2 + 1 + 6 + 1);
-  forms_detail::HandleEvent({console::EventKind::Key, console::Key::Enter, 0, 0, 0, 0});
+  forms_detail::HandleEvent(console::KeyEvent(console::Key::Enter));
   EXPECT_EQ(Clicks, 1);
 }
 

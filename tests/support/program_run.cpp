@@ -1,12 +1,10 @@
 #include "tests/support/program_run.h"
 
-#include "app/diagnosis.h"
-#include "app/findings.h"
+#include "app/program_reset.h"
 #include "app/vovudov.h"
 #include "platform/sim/console.h"
 #include "platform/sim/report_file.h"
 #include "platform/sim/sim_pc.h"
-#include "probes/probe_state.h"
 #include "screens/forms/forms.h"
 #include "tests/support/paint_oracle.h"
 
@@ -17,10 +15,7 @@ void ResetMachineAndProgram() {
   sim::ResetConsole();
   paint_oracle::Install();
   sim::ResetReportFile();
-  ResetFormsFacility();
-  ResetProbeState();
-  ResetFindings();
-  ResetDiagnosisBuffers();
+  ResetProgram();
 }
 
 RunOutcome RunProgram() {

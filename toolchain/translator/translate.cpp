@@ -124,10 +124,24 @@ const JumpForm* FindJump(std::string_view name) {
   return nullptr;
 }
 
-bool IsFlagReader(const Line& line) {
+// What a later instruction may read of the flags.
+enum class FlagsRead { kAny, kCarry };
+
+bool ReadsStatusWord(const Line& line) {
+  return line.operand_count > 0 && line.operands[0].mode == OperandMode::kRegister &&
+         line.operands[0].reg == 2;
+}
+
+bool IsFlagReader(const Line& line, FlagsRead which) {
   const std::string& m = line.mnemonic;
-  return FindJump(m) != nullptr || m == "addc" || m == "subc" || m == "rrc" || m == "rlc" ||
-         m == "adc" || m == "sbc";
+  if (m == "addc" || m == "subc" || m == "rrc" || m == "rlc" || m == "adc" || m == "sbc" ||
+      ReadsStatusWord(line)) {
+    return true;
+  }
+  if (which == FlagsRead::kCarry) {
+    return m == "jc" || m == "jhs" || m == "jnc" || m == "jlo";
+  }
+  return FindJump(m) != nullptr;
 }
 
 bool IsFlagWriter(const Line& line) {
@@ -252,15 +266,19 @@ class Translator {
   }
 
   // After reading through @rN+: rN moves past what was read, without touching the flags.
+  // INC is shorter than LEA but sets Z, N and V: it serves where the instruction sets them
+  // itself afterwards or nothing reads them.
   void Increment(int reg, bool byte) {
     const RegisterHome* home = HomeOf(reg);
-    std::string step = byte && reg != kStackPointer ? "1" : "2";
-    if (home->can_address) {
-      Emit("lea " + step + "(" + home->word + "), " + home->word);
-      return;
+    int step = byte && reg != kStackPointer ? 1 : 2;
+    const char* target = home->can_address ? home->word : kAddress;
+    if (flags_free_here_) {
+      for (int i = 0; i < step; ++i) Emit(std::string("incw ") + target);
+    } else {
+      Emit("lea " + std::to_string(step) + "(" + target + "), " + target);
     }
+    if (home->can_address) return;
     // DI holds the register: it read through DI, and follows it.
-    Emit(std::string("lea ") + step + "(" + kAddress + "), " + kAddress);
     Emit(std::string("movw ") + kAddress + ", " + home->word);
     di_stack_offset_ = 0;
   }
@@ -375,18 +393,19 @@ class Translator {
 
   // --- Flags -------------------------------------------------------------------------------
 
-  // Whether anything after line `from` reads the flags before the MSP430 sets them again,
-  // following unconditional jumps; a call or a return ends the search (a call clobbers the
-  // flags by the convention).
-  bool FlagsLiveAfter(size_t from) const {
+  // Whether anything after line `from` reads the flags (or only the carry) before the
+  // MSP430 sets them again, following unconditional jumps; a call or a return ends the
+  // search (a call clobbers the flags by the convention).
+  bool FlagsLiveAfter(size_t from, FlagsRead which = FlagsRead::kAny) const {
     std::set<size_t> seen;
     size_t i = from + 1;
     while (i < lines_.size() && seen.insert(i).second) {
       const Line& line = lines_[i];
       if (line.kind == LineKind::kInstruction) {
         const std::string& m = line.mnemonic;
-        if (IsFlagReader(line)) return true;
+        if (IsFlagReader(line, which)) return true;
         if (IsFlagWriter(line) || m == "call" || m == "ret" || m == "reti") return false;
+        if (which == FlagsRead::kCarry && (m == "clrc" || m == "setc")) return false;
         if (m == "jmp" || (m == "br" && line.operands[0].mode == OperandMode::kImmediate)) {
           auto target = labels_.find(line.operands[0].expr);
           if (target == labels_.end()) return false;  // leaves the file: a tail call
@@ -435,11 +454,13 @@ class Translator {
 
   bool Instruction(const Line& line) {
     const std::string& m = line.mnemonic;
+    flags_free_here_ = IsFlagWriter(line) || !FlagsLiveAfter(at_);
     for (const Emulated& e : kEmulated) {
       if (m == e.name) return Emulate(line, e);
     }
     if (const AluForm* form = FindAlu(m)) {
       if (line.operand_count != 2) return Fail(m + " takes two operands");
+      if (IncrementInPlace(line)) return true;
       return Alu(*form, line.operands[0], line.operands[1], line.byte);
     }
     if (const JumpForm* form = FindJump(m)) return ConditionalJump(line, *form);
@@ -467,6 +488,47 @@ class Translator {
     return Fail("instruction not known to the translator: " + m);
   }
 
+  // inc, incd, dec and decd, and add or sub of 1 or 2, are INC or DEC once or twice where
+  // no later instruction reads the carry, which INC and DEC leave as it was; Z, N and V
+  // they set as the MSP430 does.
+  bool IncrementInPlace(const Line& line) {
+    static const std::map<std::string, int> kSteps = {
+        {"inc", 1}, {"incd", 2}, {"dec", -1}, {"decd", -2}};
+    int step = 0;
+    const Operand* dst = nullptr;
+    if (auto found = kSteps.find(line.mnemonic); found != kSteps.end() && line.operand_count == 1) {
+      step = found->second;
+      dst = &line.operands[0];
+    } else if ((line.mnemonic == "add" || line.mnemonic == "sub") && line.operand_count == 2 &&
+               line.operands[0].mode == OperandMode::kImmediate) {
+      long value = 0;
+      if (!ParseNumber(line.operands[0].expr, &value)) return false;
+      step = static_cast<int>(line.mnemonic == "sub" ? -value : value);
+      dst = &line.operands[1];
+    }
+    if (step == 0 || step < -2 || step > 2 || dst == nullptr) return false;
+    if (dst->mode == OperandMode::kRegister &&
+        (HomeOf(dst->reg) == nullptr || dst->reg == kStackPointer)) {
+      return false;
+    }
+    if (dst->mode == OperandMode::kImmediate || dst->mode == OperandMode::kAutoIncrement) return false;
+    // Twice on memory costs more than the one ADD.
+    bool memory = DestinationIsMemory(*dst, line.byte);
+    if ((memory && (step == 2 || step == -2)) || FlagsLiveAfter(at_, FlagsRead::kCarry)) {
+      return false;
+    }
+    Place place;
+    std::string restore;
+    if (!Destination(*dst, line.byte, true, &place, &restore)) return false;
+    std::string op = std::string(step > 0 ? "inc" : "dec") + (line.byte ? "b " : "w ");
+    for (int i = 0; i < (step > 0 ? step : -step); ++i) Emit(op + place.text);
+    if (line.byte) ClearHighByte(*dst);
+    if (!restore.empty()) Emit(restore);
+    if (dst->mode == OperandMode::kRegister) Written(dst->reg);
+    flags_ = {true, true, CarryForm::kUnknown};
+    return true;
+  }
+
   bool Emulate(const Line& line, const Emulated& e) {
     if (line.operand_count != 1) return Fail(line.mnemonic + " takes one operand");
     Operand source = line.operands[0];
@@ -474,6 +536,18 @@ class Translator {
       source.mode = OperandMode::kImmediate;
       source.reg = -1;
       source.expr = e.source;
+    }
+    if (IncrementInPlace(line)) return true;
+    // Clearing a register is shorter as XOR, where no flag it changes is read.
+    if (line.mnemonic == "clr" && !line.byte && line.operands[0].mode == OperandMode::kRegister &&
+        !DestinationIsMemory(line.operands[0], false) &&
+        HomeOf(line.operands[0].reg) != nullptr && line.operands[0].reg != kStackPointer &&
+        !FlagsLiveAfter(at_)) {
+      const char* reg = HomeOf(line.operands[0].reg)->word;
+      Emit(std::string("xorw ") + reg + ", " + reg);
+      Written(line.operands[0].reg);
+      flags_ = FlagState::Unknown();
+      return true;
     }
     // A test against zero is shorter as TEST, whose clear carry reads as the MSP430's set one.
     if (line.mnemonic == "tst" && line.operands[0].mode == OperandMode::kRegister &&
@@ -895,6 +969,7 @@ class Translator {
   size_t at_ = 0;
   FlagState flags_;
   int di_holds_ = -1;          // the MSP430 register whose value DI holds, or -1
+  bool flags_free_here_ = false;  // the line being translated may change Z, N and V first
   long di_stack_offset_ = 0;   // when DI holds SP: DI - SP
 };
 

@@ -15,6 +15,7 @@ namespace {
 
 using console::EventKind;
 using console::Key;
+using console::MouseButton;
 
 constexpr uint8_t kAnyModifier = console::kShift | console::kCtrl | console::kAlt;
 
@@ -154,6 +155,10 @@ void PressOnList(WindowInstance& window, int control, int row, int column) {
   RaiseEvent(*window.description, static_cast<uint8_t>(control), EventNumber::Click, cancel);
 }
 
+// Only the left button presses and chooses; the others do nothing, but where a modal
+// window refuses the mouse, which the tone says whatever the button.
+bool IsLeftButton(const console::InputEvent& event) { return event.button == MouseButton::Left; }
+
 void HandleMousePress(const console::InputEvent& event) {
   WindowInstance* input = InputWindow();
   WindowInstance* hit = WindowAt(event.row, event.column);
@@ -161,7 +166,7 @@ void HandleMousePress(const console::InputEvent& event) {
     console::Beep();  // a modal window is waiting: nothing else takes the mouse
     return;
   }
-  if (hit == nullptr) return;
+  if (hit == nullptr || !IsLeftButton(event)) return;
   if (hit != ActiveWindow()) Activate(*hit);
   WindowInstance& window = *hit;
   window.pressed_button = kNoControl;
@@ -180,7 +185,7 @@ void HandleMousePress(const console::InputEvent& event) {
 
 void HandleMouseRelease(const console::InputEvent& event) {
   WindowInstance* window = InputWindow();
-  if (window == nullptr || window->pressed_button == kNoControl) return;
+  if (!IsLeftButton(event) || window == nullptr || window->pressed_button == kNoControl) return;
   const int button = window->pressed_button;
   window->pressed_button = kNoControl;
   // A press counts once the button is let go over it.
@@ -202,7 +207,8 @@ void HandleWheel(const console::InputEvent& event) {
 
 void HandleEvent(const console::InputEvent& event) {
   if (SystemMenuIsOpen()) {
-    HandleSystemMenuEvent(event);
+    const bool mouse_button = event.kind == EventKind::MousePress || event.kind == EventKind::MouseRelease;
+    if (!mouse_button || IsLeftButton(event)) HandleSystemMenuEvent(event);
     return;
   }
   switch (event.kind) {

@@ -74,7 +74,7 @@ char AccessKeyOfControl(const WindowInstance& window, int control) {
   const ControlKind kind = window.Describe(control).kind;
   const ControlState& state = window.controls[static_cast<size_t>(control)];
   // A plain text marks no letter: most labels are not even looked at.
-  if (kind == ControlKind::ListBox || kind == ControlKind::Window || state.plain_text) return 0;
+  if (kind == ControlKind::ListBox || kind == ControlKind::Window || state.text_form == TextForm::Plain) return 0;
   return Lower(AccessKeyOf(state.text));
 }
 
@@ -162,7 +162,7 @@ CellPosition FocusCursorCell() {
   }
   const ControlState& focused = window->controls[static_cast<size_t>(window->focus)];
   const CaptionLine line = ButtonCaptionLine(rect);
-  const int length = CaptionLength(focused.text, focused.plain_text);
+  const int length = CaptionLength(focused.text, focused.text_form);
   return {line.row, CaptionStart(line.column, line.width, length)};
 }
 

@@ -94,7 +94,7 @@ void LoadWindow(const WindowDescription& window) {
     const ControlDescription& d = window.controls[static_cast<size_t>(i)];
     ControlState& control = slot->controls[static_cast<size_t>(i)];
     control.text = d.text;
-    control.plain_text = d.plain_text;
+    control.text_form = d.text_form;
     control.flags = d.flags;
     if (d.kind != ControlKind::ListBox) continue;
     for (size_t list = 0; list < Facility().lists.size(); ++list) {

@@ -6,9 +6,16 @@
 
 namespace capacity {
 
-// A text the program sets on a control: the longest is the VESA OEM text shown whole,
-// 80 characters. The other controls show their descriptions' texts where those stand.
+// A text the program sets on a control: the longest is the VESA OEM text shown whole
+// (the diagnosis asserts it fits). The other controls show their descriptions' texts
+// where those stand.
 constexpr size_t kControlText = 80;
+
+// A number as shown: the longest, a 32-bit magnitude, has 10 digits.
+constexpr size_t kNumberText = 12;
+
+// A version, two numbers joined by ".".
+constexpr size_t kVersionText = 2 * kNumberText;
 
 // Controls whose text the program sets, all windows together: the main window's eight
 // result labels. A text set on one more is not kept.
@@ -33,7 +40,7 @@ constexpr size_t kLoadedWindows = 2;
 constexpr size_t kMessageText = 320;
 
 // Cells kept under a window shown over another, put back when it goes: the About
-// window's 14 x 61, the largest the program shows over one. Under a larger one nothing
+// window's 14 x 61, the largest the program shows over one (about_form.h asserts it). Under a larger one nothing
 // is kept, and what it covered is painted again.
 constexpr size_t kCoveredCells = 854;
 

@@ -70,17 +70,17 @@ struct ControlDescription {
   std::string_view text{};  // caption or label text; "&" marks the access key, "&&" is "&"
   WindowBorder border_style = WindowBorder::None;  // windows; labels have none
   LabelAlignment alignment = LabelAlignment::Left;  // labels only
-  // Whether `text` IsPlainText, so that painting need not look at it again: marked where
-  // a window's descriptions are written (MarkPlainTexts). False is always safe, only slower;
-  // a text put into a description afterwards needs it set again.
-  bool plain_text = false;
+  // The FormOf `text`, so that painting need not look at it again: found where a window's
+  // descriptions are written (MarkPlainTexts). A text put into a description afterwards
+  // needs it found again.
+  TextForm text_form = TextForm::Marked;
 };
 
 // The descriptions with each one whose text IsPlainText marked so, where a window's
 // descriptions are written.
 template <size_t N>
 constexpr std::array<ControlDescription, N> MarkPlainTexts(std::array<ControlDescription, N> controls) {
-  for (ControlDescription& control : controls) control.plain_text = IsPlainText(control.text);
+  for (ControlDescription& control : controls) control.text_form = FormOf(control.text);
   return controls;
 }
 

@@ -19,3 +19,12 @@ constexpr bool IsPlainText(std::string_view text) {
   }
   return IsPlainTextAtRunTime(text);
 }
+
+// What is known of a text's characters: Plain, that each shows as it stands; Marked, that
+// they may hold marks and line ends, and are read through the rules of shown text.
+// Marked is always safe, only slower.
+enum class TextForm : uint8_t { Marked, Plain };
+
+constexpr TextForm FormOf(std::string_view text) {
+  return IsPlainText(text) ? TextForm::Plain : TextForm::Marked;
+}

@@ -8,22 +8,20 @@ elf=$1/dos/vedudav.elf
 [ -f "$elf" ] || { echo "FAIL: $elf is missing"; exit 1; }
 address() { nm "$elf" | awk -v name="$1" '$3 == name { print "0x" $1 }'; }
 
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/../../checks/above_8086.sh"
+
 bad=0
 check_range() {
   local from=$(address "$1") to=$(address "$2")
   [ -n "$from" ] && [ -n "$to" ] || { echo "FAIL: symbols $1/$2 not found"; exit 1; }
   local listing
-  listing=$(objdump -d -m i8086 --start-address="$from" --stop-address="$to" "$elf" |
-            awk -F'\t' '/^ +[0-9a-f]+:\t/ { print $2 "\t" $3 }')
-  [ -n "$listing" ] || { echo "FAIL: nothing between $1 and $2"; exit 1; }
-  while IFS=$'\t' read -r bytes mnemonic; do
-    local first=${bytes%% *}
-    case "$first" in
-      0f|6[0-9a-f]|c0|c1|c8|c9)
-        echo "FAIL: not an 8086 instruction between $1 and $2: $bytes $mnemonic"; bad=1;;
-    esac
-  done <<< "$listing"
-  echo "$1..$2: $(wc -l <<< "$listing") instructions checked"
+  listing=$(objdump -d -w -m i8086 --start-address="$from" --stop-address="$to" "$elf")
+  local count=$(grep -cP '^ +[0-9a-f]+:\t' <<< "$listing" || true)
+  [ "$count" -gt 0 ] || { echo "FAIL: nothing between $1 and $2"; exit 1; }
+  local found=$(Above8086 <<< "$listing")
+  [ -z "$found" ] || { echo "FAIL: not an 8086 instruction between $1 and $2:"; echo "$found"; bad=1; }
+  echo "$1..$2: $count instructions checked"
 }
 check_range _start dos_start_386
 check_range dos_below_386 dos_below_386_end

@@ -32,17 +32,16 @@ struct LabelLayout {
 
 // Hands each line of the label to `visit` as it is laid out, in order, numbered from 0:
 // the painter draws it at once, and no whole layout is ever built. Widths and heights
-// beyond the screen's are treated as the screen's. `plain` says whether the text is
-// IsPlainText, as its caller knows already.
+// beyond the screen's are treated as the screen's. `form` is the text's, as its caller
+// knows already: a plain text's lines are read straight from it.
 using LabelLineVisitor = void (*)(const LabelLine& line, int index, void* context);
-void VisitLabelLines(std::string_view text, bool plain, int width, int height,
+void VisitLabelLines(std::string_view text, TextForm form, int width, int height,
                      LabelAlignment alignment, LabelLineVisitor visit, void* context);
 // Every line at once, for a look at the whole layout; each line's characters in its `chars`.
 LabelLayout LayOutLabel(std::string_view text, int width, int height, LabelAlignment alignment);
 
-// How many characters the caption shows; `plain`: the text IsPlainText, as the caller
-// knows already.
-int CaptionLength(std::string_view text, bool plain);
+// How many characters the caption shows; `form` is the text's, as the caller knows already.
+int CaptionLength(std::string_view text, TextForm form);
 // The access-key letter a caption or label text marks with "&", or 0 when it has none.
 char AccessKeyOf(std::string_view text);
 

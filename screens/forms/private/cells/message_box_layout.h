@@ -11,9 +11,9 @@
 namespace message_box_layout {
 constexpr int kMaxTextWidth = console::kColumns - 4;  // 76
 constexpr int kMaxTextLines = kMaxWrappedLines;       // 18
-constexpr int kMinTextWidth = 10;                     // the "OK" button's width
-constexpr int kButtonWidth = 10;
+constexpr int kButtonWidth = 10;                      // the "OK" button's
 constexpr int kButtonHeight = 3;
+constexpr int kMinTextWidth = kButtonWidth;           // the box is never narrower than its button
 }  // namespace message_box_layout
 
 struct MessageBoxGeometry {

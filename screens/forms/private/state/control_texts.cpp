@@ -39,7 +39,7 @@ bool StoreText(WindowInstance& window, uint8_t control, std::string_view text) {
   if (text == d.text) {
     ReleaseOwnedTexts(window, control);
     shown = d.text;
-    state.plain_text = d.plain_text;
+    state.text_form = d.text_form;
     return true;
   }
   OwnedText* owned = OwnedTextFor(window, control);
@@ -48,7 +48,7 @@ bool StoreText(WindowInstance& window, uint8_t control, std::string_view text) {
   owned->control = control;
   owned->text.Assign(text);
   shown = owned->text.View();
-  state.plain_text = IsPlainText(shown);
+  state.text_form = FormOf(shown);
   return true;
 }
 

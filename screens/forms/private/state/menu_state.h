@@ -21,7 +21,6 @@ struct MenuEntry {
 
 // The program's windows are fixed in size and place and have no minimise or maximise
 // button, so only Close applies; the rest are shown for the user to see, disabled.
-constexpr int kCloseEntry = 6;
 inline constexpr std::array<MenuEntry, 7> kMenuEntries = {{
     {"Restore", "", false, 0},
     {"Move", "", false, 0},
@@ -37,6 +36,8 @@ static_assert([] {
   }
   return true;
 }(), "every access key lies in its caption");
+constexpr int kCloseEntry = 6;
+static_assert(kMenuEntries[kCloseEntry].caption == "Close" && kMenuEntries[kCloseEntry].enabled);
 constexpr int kMenuWidth = 20;  // frame, a blank, caption, shortcut, a blank, frame
 constexpr int kMenuHeight = static_cast<int>(kMenuEntries.size()) + 2;
 

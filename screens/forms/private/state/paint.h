@@ -2,7 +2,11 @@
 // Painting: the damaged parts of the screen redrawn from the facility's state, back to
 // front and clipped to the damage, then handed to the platform. It reads the windows,
 // the open menu and the appearance, and changes nothing but the screen and the damage.
+// This module paints the damaged areas: which windows reach each one, and which control
+// covers all of it, so that nothing it hides is painted; the painters of the windows,
+// of each kind of control and of the system menu do the rest.
 #include "screens/forms/private/cells/cell_screen.h"
+#include "screens/forms/private/state/paint_window.h"
 
 namespace forms_detail {
 struct WindowInstance;
@@ -18,5 +22,5 @@ void ShowChanges();
 void PaintEverything(CellScreen& screen);
 
 // One window, whole as far as the screen's clip reaches.
-void PaintWindow(CellScreen& screen, const WindowInstance& window, bool active);
+void PaintWindow(CellScreen& screen, const WindowInstance& window, WindowActivity activity);
 }  // namespace forms_detail

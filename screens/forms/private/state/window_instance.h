@@ -49,7 +49,7 @@ struct ControlState {
   // texts; empty in a free slot.
   std::string_view text;
   uint16_t flags = 0;
-  bool plain_text = false;  // `text` IsPlainText; false is always safe, only slower
+  TextForm text_form = TextForm::Marked;  // FormOf `text`
   IndexOrNone list;  // index into the list pool for a list box; kNoList at first
 };
 
