@@ -10,6 +10,7 @@
 #include "toolchain/translator/directives.h"
 #include "toolchain/translator/flag_state.h"
 #include "toolchain/translator/msp430_line.h"
+#include "toolchain/translator/register_bits_read.h"
 #include "toolchain/translator/register_map.h"
 
 namespace i8086 {
@@ -98,6 +99,8 @@ constexpr Emulated kEmulated[] = {
     {"dec", "sub", "1"},   {"decd", "sub", "2"},  {"inv", "xor", "-1"}, {"adc", "addc", "0"},
     {"sbc", "subc", "0"},  {"rla", "add", nullptr}, {"rlc", "addc", nullptr},
 };
+
+constexpr uint16_t kStatusBits = 0x0107;  // C, Z, N and V
 
 // Conditional jumps: the 8086 jump for each way the flags can hold the condition.
 struct JumpForm {
@@ -382,9 +385,13 @@ class Translator {
     return Fail("not a destination the MSP430 has");
   }
 
-  // A register destination of a byte operation has its high byte cleared.
+  // Whether anything after this line can read the high byte of register `reg`.
+  bool HighByteRead(int reg) const { return BitsRead(lines_, labels_, at_, reg, 0xFF00) != 0; }
+
+  // A register destination of a byte operation has its high byte cleared, where anything
+  // can read it.
   void ClearHighByte(const Operand& dst) {
-    if (dst.mode != OperandMode::kRegister) return;
+    if (dst.mode != OperandMode::kRegister || !HighByteRead(dst.reg)) return;
     const RegisterHome* home = HomeOf(dst.reg);
     std::string high = home->high_byte != nullptr ? home->high_byte
                                                   : std::string(kStagingWord) + "+1";
@@ -573,6 +580,18 @@ class Translator {
     }
     const char* width = byte ? "b" : "w";
     bool dst_memory = DestinationIsMemory(dst_op, byte);
+    // A memory word added to itself is shifted in place rather than staged in CX: SHL sets
+    // C, Z, N and V as the addition does; RCL, for addc, sets C and V alone.
+    if ((name == "add" || name == "addc") && !byte && dst_memory &&
+        src_op.mode == OperandMode::kRegister && dst_op.mode == OperandMode::kRegister &&
+        src_op.reg == dst_op.reg) {
+      if (name == "addc" && !NeedCarry(CarryForm::kSame)) return false;
+      Emit(std::string(name == "add" ? "shlw $1, " : "rclw $1, ") + HomeOf(dst_op.reg)->word);
+      Written(dst_op.reg);
+      flags_ = name == "add" ? FlagState::Arithmetic(CarryForm::kSame)
+                             : FlagState{false, false, CarryForm::kSame};
+      return true;
+    }
     // mov.b of a constant into a register: the zero-extended word at once.
     if (name == "mov" && byte && dst_op.mode == OperandMode::kRegister &&
         src_op.mode == OperandMode::kImmediate && GeneralRegister(dst_op.reg)) {
@@ -592,15 +611,22 @@ class Translator {
       Place src;
       if (!Source(src_op, true, true, &src)) return false;
       if (src.text != kScratchLow) Emit("movb " + src.text + ", " + kScratchLow);
-      Emit(std::string("movb $0, ") + kScratchHigh);
-      Emit(std::string("movw ") + kScratch + ", " + HomeOf(dst_op.reg)->word);
+      const RegisterHome* home = HomeOf(dst_op.reg);
+      if (!HighByteRead(dst_op.reg) && home->low_byte != nullptr) {
+        Emit(std::string("movb ") + kScratchLow + ", " + home->low_byte);
+      } else {
+        if (HighByteRead(dst_op.reg)) Emit(std::string("movb $0, ") + kScratchHigh);
+        Emit(std::string("movw ") + kScratch + ", " + home->word);
+      }
       Written(dst_op.reg);
       return true;
     }
     Place src;
     if (src_op.mode == OperandMode::kRegister && src_op.reg == kStatusRegister) {
       if (byte) return Fail(name + ".b of the status register");
-      StatusWord();
+      StatusWord(name == "mov" && dst_op.mode == OperandMode::kRegister
+                     ? BitsRead(lines_, labels_, at_, dst_op.reg, kStatusBits)
+                     : kStatusBits);
       src.text = kScratch;
       src.in_scratch = true;
       if (name == "bic") Emit(std::string("notw ") + kScratch);
@@ -638,18 +664,25 @@ class Translator {
   }
 
   // The MSP430's status word (C bit 0, Z bit 1, N bit 2, V bit 8) into CX, built in DI from
-  // the 8086's flags by jumps and LEA, which leave the flags as they are. A flag the code
-  // before does not keep reads as 0; the back end reads only one it has just set.
-  void StatusWord() {
+  // the 8086's flags by jumps and LEA, which leave the flags as they are; only the bits in
+  // `wanted` (those the code after can read). A flag the code before does not keep reads
+  // as 0; the back end reads only one it has just set.
+  void StatusWord(uint16_t wanted) {
     Emit(std::string("movw $0, ") + kAddress);
     Forget();
     int label = 0;
     auto bit = [&](const char* skip, int value) {
+      if ((wanted & value) == 0) return;
       ++label;
       Emit(std::string(skip) + " " + std::to_string(label) + "f");
       Emit("lea " + std::to_string(value) + "(" + kAddress + "), " + kAddress);
       out_ += std::to_string(label) + ":\n";
     };
+    if (flags_.zero_and_sign) {
+      bit("jne", 2);
+      bit("jns", 4);
+    }
+    if (flags_.overflow) bit("jno", 256);
     switch (flags_.carry) {
       case CarryForm::kSame:
         bit("jnc", 1);
@@ -663,11 +696,6 @@ class Translator {
       case CarryForm::kUnknown:
         break;
     }
-    if (flags_.zero_and_sign) {
-      bit("jne", 2);
-      bit("jns", 4);
-    }
-    if (flags_.overflow) bit("jno", 256);
     Emit(std::string("movw ") + kAddress + ", " + kScratch);
   }
 
