@@ -13,7 +13,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # every directory it enters.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all help build run test deps configure clean dos dos16 run-dos test-asan test-fuzz fuzz
+.PHONY: all help build run test deps configure clean dos run-dos test-asan test-fuzz fuzz
 
 # A plain `make`: both programs and the DOS packages in $(BUILD), asking only for the
 # DOS build's packages (the tests too where the tree already has them).
@@ -27,7 +27,6 @@ help:
 	@echo '                 and fuzzing builds; the last lines name any skipped test'
 	@echo 'make build       build everything in build/: vedudav, VEDUDAV.EXE, packages, tests'
 	@echo 'make dos         build build/dos/VEDUDAV.EXE, the DOS program'
-	@echo 'make dos16       build build/dos16/VEDUDAV.EXE, the DOS program for the 8086'
 	@echo 'make run-dos     build VEDUDAV.EXE and start it in a DOSBox window'
 	@echo 'make dist        pack VEDUDAV.EXE into build/dist/VEDUDAV.ZIP and VEDUDAV.IMG'
 	@echo 'make install     install vedudav, its man page, LICENSE and README.md'
@@ -102,11 +101,6 @@ dist-configure: dist-deps
 
 dos: dist-configure
 	cmake --build $(BUILD) --target vedudav_dos -j $(JOBS)
-
-# The same program for the 8086 and up, built by the 16-bit tool chain of toolchain/:
-# $(BUILD)/dos16/VEDUDAV.EXE.
-dos16: configure
-	cmake --build $(BUILD) --target vedudav_dos16 -j $(JOBS)
 
 # The size table of docs/DOS.md, rewritten from this build (a test compares them).
 .PHONY: readme-sizes

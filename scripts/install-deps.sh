@@ -23,7 +23,7 @@ run_packages=(cmake make g++ libncurses-dev)
 case ${1:-} in
   '') ;;
   run) packages=("${run_packages[@]}"); node_packages=() ;;
-  dist) packages=("${run_packages[@]}" g++-multilib binutils zip mtools); node_packages=() ;;
+  dist) packages=("${run_packages[@]}" clang llvm-14 g++-multilib binutils zip mtools); node_packages=() ;;
   *) echo "usage: $0 [run | dist]" >&2; exit 2 ;;
 esac
 missing=()
