@@ -207,5 +207,5 @@ fi
 if [[ $benches = *xt* ]]; then
   bench=xt EmulatorRun=DosxRun
   Bench "VEDUDAV.EXE ($build_dir) in DOSBox-X (emulators $(node -p "require('$DOSX_DIR/node_modules/emulators/package.json').version")), cputype=8086, cycles=fixed 300, core=normal, svga_s3, medians of $runs runs" \
-    "$runs" "${XT_BOXES:-4}" 600 400 - 80 150 50 15
+    "$runs" "${XT_BOXES:-5}" 600 400 - 80 150 50 15
 fi
