@@ -30,7 +30,7 @@ InstallEmulator() {
 }
 InstallEmulator
 
-# WriteDosxConfig OUTFILE: MACHINE, MEMSIZE, CPUTYPE, XMS and INT33 choose the machine,
+# WriteDosxConfig OUTFILE: MACHINE, MEMSIZE, CPUTYPE, CYCLES, XMS and INT33 choose the machine,
 # VIDEO holds extra [video] settings separated by ";", AUTOEXEC the autoexec. EMS stays
 # off: DOSBox-X's EMS takes its system handle's memory (384 KB by default) out of
 # extended memory, and without it the free memory is DosboxFreeXmsKb with EMS off.
@@ -43,7 +43,7 @@ memsize=${MEMSIZE:-16}
 [cpu]
 core=normal
 cputype=${CPUTYPE:-auto}
-cycles=max
+cycles=${CYCLES:-max}
 [video]
 ${video//;/$'\n'}
 [mixer]
@@ -62,8 +62,8 @@ ${AUTOEXEC}
 CONF
 }
 
-# DosxSteps KEYS...: as RunSteps of the DOSBox tests; with no keys nothing is stuffed
-# (STUFFKEY's parser uses 80186 instructions, and the 8086 runs give no keys). What the
+# DosxSteps KEYS...: as RunSteps of the DOSBox tests (BEFORE_RUN after the drive is
+# chosen, AFTER_RUN before the end marker); with no keys nothing is stuffed. What the
 # program prints follows the start marker on the DOS console (ProgramOutput): DOSBox-X
 # of this package fails now and then when a program's output is redirected to a file.
 DosxSteps() {
@@ -78,6 +78,7 @@ VEDUDAV.EXE
 if errorlevel 1 echo VEDUDAV.EXE ended with a non-zero exit status>>RESULT.TXT
 STUFFKEY.COM ?
 if errorlevel 1 echo keystrokes were left unread in the keyboard buffer>>RESULT.TXT
+${AFTER_RUN:-}
 echo DOSX-RUN-END
 STEPS
 }
