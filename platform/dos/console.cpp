@@ -44,7 +44,7 @@ constexpr uint16_t kMonoTextSegment = 0xB000;
 struct ScreenAsFound {
   uint16_t cursor_shape;
   uint16_t cursor_position;
-  bool monochrome;  // mode 7: text memory at B000h, attributes mapped to what it shows
+  dos::TextDisplay display;  // a monochrome one maps each cell's colours to what it shows
 };
 
 ScreenAsFound found{};
@@ -65,7 +65,9 @@ using dos::SetCursorPosition;
 using dos::SetCursorShape;
 using dos::Video;
 
-uint16_t TextSegment() { return found.monochrome ? kMonoTextSegment : kColourTextSegment; }
+uint16_t TextSegment() {
+  return found.display == dos::TextDisplay::kMonochrome ? kMonoTextSegment : kColourTextSegment;
+}
 
 void BlinkOff() { dos::VideoOnly(kSetBlink, 0x0000); }
 void BlinkOn() { dos::VideoOnly(kSetBlink, 0x0001); }
@@ -96,7 +98,7 @@ void ShowMonochrome(const Cell* cells, int first, int end) {
 
 // The cells from `first` up to `end`, rows' starts both, as they differ from text memory.
 void ShowCells(const Cell* cells, uint16_t first, uint16_t end) {
-  if (found.monochrome) return ShowMonochrome(cells, first, end);
+  if (found.display == dos::TextDisplay::kMonochrome) return ShowMonochrome(cells, first, end);
   uint16_t i = VideoFirstDifference(cells, kColourTextSegment, first, end);
   if (i < end) dos::HideCursorWhilePainting();
   while (i < end) {
@@ -114,9 +116,9 @@ void Open() {
   dos::InstallBreakAndErrorHandlers();
   dos::ChooseKeyboardFunctions();
   found.cursor_shape = Video(kGetCursor).cx;  // one shape for every page
-  found.monochrome = dos::SetUpTextScreen();
+  found.display = dos::SetUpTextScreen();
   BlinkOff();
-  dos::ReadyFocusCursor(Video(kGetCursor).cx, found.monochrome);
+  dos::ReadyFocusCursor(Video(kGetCursor).cx, found.display);
   dos::OpenMouse();
 }
 

@@ -26,10 +26,10 @@ uint16_t shown_position = 0;
 
 }  // namespace
 
-void ReadyFocusCursor(uint16_t found_shape, bool monochrome) {
-  mono = monochrome;
+void ReadyFocusCursor(uint16_t found_shape, TextDisplay display) {
+  mono = display == TextDisplay::kMonochrome;
   const bool hidden = (found_shape & kHiddenCursorShape) != 0;
-  shown_shape = !hidden ? found_shape : monochrome ? kMonoUnderline : kColourUnderline;
+  shown_shape = !hidden ? found_shape : mono ? kMonoUnderline : kColourUnderline;
 }
 
 void HideCursor() {

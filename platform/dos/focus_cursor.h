@@ -5,11 +5,13 @@
 // to keep and put back.
 #include <cstdint>
 
+#include "platform/dos/video_state.h"
+
 namespace dos {
 
 // Once the text mode is set: the shape the cursor is shown in. `found_shape` is the
 // shape the BIOS has for the mode (a hidden one is replaced by the usual underline).
-void ReadyFocusCursor(uint16_t found_shape, bool monochrome);
+void ReadyFocusCursor(uint16_t found_shape, TextDisplay display);
 
 // Hides the cursor, whatever it showed.
 void HideCursor();

@@ -88,7 +88,7 @@ uint8_t RomFont() {
 
 }  // namespace
 
-bool SetUpTextScreen() {
+TextDisplay SetUpTextScreen() {
   const CallRegisters state = Video(kGetMode);
   found.mode = static_cast<uint8_t>(state.ax) & static_cast<uint8_t>(~kKeepMemory);
   found.page = static_cast<uint8_t>(state.bx >> 8);
@@ -103,7 +103,7 @@ bool SetUpTextScreen() {
   } else if (found.page != 0) {
     VideoOnly(kSelectPage);  // page 0 shown, the page whose memory starts at offset 0
   }
-  return monochrome;
+  return monochrome ? TextDisplay::kMonochrome : TextDisplay::kColour;
 }
 
 void RestoreVideoAsFound(uint16_t cursor_shape) {

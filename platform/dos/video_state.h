@@ -6,10 +6,14 @@
 
 namespace dos {
 
+// The text screen the program draws on: colour (mode 3, text memory at B800h) or a
+// monochrome adapter's (mode 7, at B000h, which shows each cell in an attribute of its own).
+enum class TextDisplay : uint8_t { kColour, kMonochrome };
+
 // Before anything is drawn: where the screen is anything but 80x25 text (80x43 or 80x50,
 // 40 columns, a graphics mode) the text mode is set; where it is 80x25 text on another
-// page, page 0 is shown. Returns whether the screen is monochrome (text at B000h).
-bool SetUpTextScreen();
+// page, page 0 is shown. Returns the display that shows it.
+TextDisplay SetUpTextScreen();
 
 // At the end: the mode, its rows and font and the page that were found. A changed mode
 // is set again, so the screen is cleared, and the cursor gets `cursor_shape` where the
