@@ -31,9 +31,10 @@ InstallEmulator() {
 InstallEmulator
 
 # WriteDosxConfig OUTFILE: MACHINE, MEMSIZE, CPUTYPE, XMS and INT33 choose the machine,
-# VIDEO holds extra [video] settings separated by ";", AUTOEXEC the autoexec. EMS stays
-# off: DOSBox-X's EMS takes its system handle's memory (384 KB by default) out of
-# extended memory, and without it the free memory is DosboxFreeXmsKb with EMS off.
+# DOS_VERSION the version DOS reports (DOSBox-X's own where it is not set), VIDEO holds
+# extra [video] settings separated by ";", AUTOEXEC the autoexec. EMS stays off:
+# DOSBox-X's EMS takes its system handle's memory (384 KB by default) out of extended
+# memory, and without it the free memory is DosboxFreeXmsKb with EMS off.
 WriteDosxConfig() {
   local video=${VIDEO:-}
   cat > "$1" <<CONF
@@ -57,15 +58,16 @@ xms=${XMS:-true}
 ems=false
 umb=true
 int33=${INT33:-true}
+$([ -n "${DOS_VERSION:-}" ] && echo "ver=$DOS_VERSION")
 [autoexec]
 ${AUTOEXEC}
 CONF
 }
 
-# DosxSteps KEYS...: as RunSteps of the DOSBox tests; with no keys nothing is stuffed
-# (STUFFKEY's parser uses 80186 instructions, and the 8086 runs give no keys). What the
-# program prints follows the start marker on the DOS console (ProgramOutput): DOSBox-X
-# of this package fails now and then when a program's output is redirected to a file.
+# DosxSteps KEYS...: as RunSteps of the DOSBox tests, with C: the current drive before
+# BEFORE_RUN; with no keys nothing is stuffed. What the program prints follows the start
+# marker on the DOS console (ProgramOutput): DOSBox-X of this package fails now and then
+# when a program's output is redirected to a file.
 DosxSteps() {
   cat <<STEPS
 @echo off
@@ -78,6 +80,7 @@ VEDUDAV.EXE
 if errorlevel 1 echo VEDUDAV.EXE ended with a non-zero exit status>>RESULT.TXT
 STUFFKEY.COM ?
 if errorlevel 1 echo keystrokes were left unread in the keyboard buffer>>RESULT.TXT
+${AFTER_RUN:-}
 echo DOSX-RUN-END
 STEPS
 }
@@ -89,10 +92,12 @@ ProgramOutput() {
 
 # RunDosx KEYS...: one DOSBox-X session on the files of $WORK/c (MOUSE_STEPS may name a
 # steps file of dosx_run.js); fails unless it ended by itself with status 0 and every
-# key read.
+# key read. SCREEN_DUMPS keeps its screens as in the DOSBox tests.
 RunDosx() {
   : > "$WORK/c/RESULT.TXT"
-  AUTOEXEC=$(DosxSteps "$@") WriteDosxConfig "$WORK/dosbox-x.conf"
+  DumpingSteps
+  AUTOEXEC=$(BEFORE_RUN=$run_before AFTER_RUN=$run_after DosxSteps "$@") \
+    WriteDosxConfig "$WORK/dosbox-x.conf"
   local status=0
   NODE_PATH=$DOSX_DIR/node_modules DOSX_CONSOLE=$WORK/console.log \
     DOSX_SAFETY_SECONDS=$DOSX_SAFETY_SECONDS \
@@ -110,4 +115,5 @@ RunDosx() {
     echo "FAIL: $(tr -d '\r' < "$WORK/c/RESULT.TXT")"
     exit 1
   fi
+  KeepScreenDumps
 }
