@@ -24,15 +24,13 @@ OldProcessorReport() {
   else
     # An 8086 or 80186 has no memory above 1 MB, and DOSBox-X loads no XMS driver there:
     # nothing answers int 2Fh function 4300h.
-    CrLf "XMS Version=?.??" "Extended Memory Manager Version=?.??" "Free Extended Memory=?.??"
+    NoXmsRows
   fi
   CrLf "Mouse Driver Version=8.5" "Voyetra Driver=None"
   # DOSBox-X's S3 BIOS: OEM string "S3 Incorporated. Trio64", VBE 2.0, and these modes
   # of 15 or 16 bits per pixel in the order of its list (its own list, with modes such
   # as 15Ah and 15Dh that DOSBox 0.74's lacks; a 386 finds the same).
-  VesaRow "S3 Incorporated. Trio64"
-  CrLf "Vesa Driver Version=2.0"
-  while read -r mode x y bits; do ModeLine "0x$mode" "$x" "$y" "$bits"; done <<'MODES'
+  VesaFindings "S3 Incorporated. Trio64" 2.0 <<'MODES'
 10D 320 200 15
 10E 320 200 16
 110 640 480 15

@@ -21,7 +21,7 @@ cp "$EXE" "$WORK/c/"
 XtReport() {
   ReportHeader
   CrLf "CPU Type = 8086 - Error, must 386+"
-  CrLf "XMS Version=?.??" "Extended Memory Manager Version=?.??" "Free Extended Memory=?.??"
+  NoXmsRows
   CrLf "$1" "Voyetra Driver=None"
   # A CGA's or a Hercules card's BIOS has no function 4Fh: AX comes back as it went.
   CrLf "Vesa Driver=None" "Vesa Driver Version=?.??"
