@@ -11,6 +11,10 @@ node_packages=(nodejs)
 command -v npm >/dev/null 2>&1 || node_packages+=(npm)
 packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev tmux g++-multilib binutils dosbox
           clang libclang-rt-14-dev python3)
+# The 16-bit tool chain (toolchain/README.md): clang's clang++ for the MSP430 against g++'s
+# libstdc++ headers, LLVM's own tools to join, optimise and compile the bitcode (llvm-link,
+# opt, llc) of the same version, and binutils' as, ld and objcopy.
+packages+=(llvm-14)
 # make dist (the ZIP and the floppy image) and its tests, QEMU to boot the floppy and for
 # the FreeDOS tests (tests/e2e/freedos), and the man page's check.
 packages+=(zip unzip mtools qemu-system-x86 groff-base)
@@ -19,7 +23,7 @@ run_packages=(cmake make g++ libncurses-dev)
 case ${1:-} in
   '') ;;
   run) packages=("${run_packages[@]}"); node_packages=() ;;
-  dist) packages=("${run_packages[@]}" g++-multilib binutils zip mtools); node_packages=() ;;
+  dist) packages=("${run_packages[@]}" clang llvm-14 g++-multilib binutils zip mtools); node_packages=() ;;
   *) echo "usage: $0 [run | dist]" >&2; exit 2 ;;
 esac
 missing=()

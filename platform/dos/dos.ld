@@ -34,11 +34,13 @@ SECTIONS
     LONG(0)
   }
 
+  /* Gaps between routines are filled with one-byte NOPs: ld's own padding for x86 code
+     would be operand-size-prefixed NOPs, instructions an 8086 does not have. */
   .text 0 : AT(HEADER_BYTES) {
     KEEP(*(.startup))
     *(.text .text.*)
     . = ALIGN(16);
-  }
+  } =0x90
   __code_paragraphs = SIZEOF(.text) / 16;
   ASSERT(SIZEOF(.text) <= 0x10000, "the code does not fit in one 64 KB segment")
 

@@ -1,7 +1,7 @@
-// What the compiler may call on its own in a freestanding build: block compares, and the
-// hooks of C++ objects with static lifetime (memory_blocks.S has the block moves, fills
-// and searches). The program never ends through a return from main with destructors to
-// run, so none is registered.
+// What the compiler may call on its own in a freestanding build beyond the tool chain's
+// runtime helpers (the block moves, fills, compares and searches): the hooks of C++
+// objects with static lifetime. The program never ends through a return from main with
+// destructors to run, so none is registered.
 #include <cstddef>
 #include <cstdint>
 
@@ -13,21 +13,6 @@ constexpr int kInternalFaultStatus = 255;
 }  // namespace
 
 extern "C" {
-
-int memcmp(const void* left, const void* right, size_t count) {
-  const auto* a = static_cast<const unsigned char*>(left);
-  const auto* b = static_cast<const unsigned char*>(right);
-  for (; count; --count, ++a, ++b) {
-    if (*a != *b) return *a < *b ? -1 : 1;
-  }
-  return 0;
-}
-
-size_t strlen(const char* text) {
-  size_t length = 0;
-  while (text[length]) ++length;
-  return length;
-}
 
 // Destructors of objects with static lifetime: the process ends through DOS without
 // running them.

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Every assembly file of platform/dos assembles for both builds of VEDUDAV.EXE, the 386
-# build and the 8086 build (VEDUDAV_I8086), and the 8086 build's objects hold no
-# instruction the 8086 lacks outside .text.eflags_386, the section of the one routine
-# that only a 386 reaches. The check is shown to fail on a 386 instruction planted past
+# Every assembly file of platform/dos assembles as VEDUDAV.EXE's build assembles it
+# (VEDUDAV_I8086), and its objects hold no instruction the 8086 lacks outside
+# .text.eflags_386, the section of the one routine that only a 386 reaches. The check is shown to fail on a 386 instruction planted past
 # the assembler's own refusal (its bytes, or a switch of .arch), and to let the 386
 # routine's section through.
 set -euo pipefail
@@ -18,10 +17,8 @@ above() { objdump -d -w -m i8086 "$1" | Above8086 "$ALLOWED"; }
 failed=0
 for source in "$ROOT"/platform/dos/*.S; do
   name=$(basename "$source" .S)
-  assemble "$source" -o "$OUT/$name.386.o" ||
-    { echo "FAIL: $name.S does not assemble for the 386 build"; failed=1; }
   if ! assemble -DVEDUDAV_I8086 "$source" -o "$OUT/$name.o"; then
-    echo "FAIL: $name.S does not assemble for the 8086 build"; failed=1; continue
+    echo "FAIL: $name.S does not assemble"; failed=1; continue
   fi
   found=$(above "$OUT/$name.o")
   [ -z "$found" ] || { echo "FAIL: above the 8086 in $name.S:"; echo "$found"; failed=1; }
@@ -56,5 +53,5 @@ if grep -q '^\.text\.eflags_386: ' <<< "$found" ||
   echo "FAIL: the check flags 8086 code or the 386 routine's section:"; echo "$found"; failed=1
 fi
 
-[ $failed = 0 ] && echo "PASS: platform/dos assembles for both builds, 8086 code outside the 386 routine"
+[ $failed = 0 ] && echo "PASS: platform/dos assembles, 8086 code outside the 386 routine"
 exit $failed

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # The layer check passes on the tree and fails on each fault planted in a copy of it: an
 # include running the wrong way (between platforms, from geometry up to the event loop,
-# from the facility's internals up to its public face, an assembler .include), a loop of
-# modules, an include of a file the tree does not hold or of one a macro names, a file in a
-# folder that is no layer, and a file of a kind whose includes the check does not read.
+# from the facility's internals up to its public face, from the program into the tool
+# chain that builds it, an assembler .include), a loop of modules, an include of a file
+# the tree does not hold or of one a macro names, a file in a folder that is no layer, and
+# a file of a kind whose includes the check does not read.
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 check=$root/scripts/include-direction-check
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 fail=0
 
-copy_tree() { rm -rf "$work/tree"; mkdir -p "$work/tree"; cp -r "$root"/{app,probes,screens,platform} "$work/tree"/; }
+copy_tree() { rm -rf "$work/tree"; mkdir -p "$work/tree"; cp -r "$root"/{app,probes,screens,platform,toolchain} "$work/tree"/; }
 plant() { sed -i "0,/^#include/s||#include \"$2\"\n#include|" "$work/tree/$1"; }
 
 copy_tree
@@ -24,6 +25,7 @@ cases=(
   "app/texts.h|screens/forms/private/state/paint.h|wrong way: app/texts.h"
   "screens/forms/private/window_events.h|screens/forms/private/window_life.h|a loop of modules"
   "probes/cpu.cpp|cpu.h|not in the tree: probes/cpu.cpp"
+  "platform/dos/mouse.cpp|toolchain/include/cstdlib|outside the layers: platform/dos/mouse.cpp"
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$row"

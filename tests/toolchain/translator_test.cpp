@@ -58,10 +58,18 @@ const Case kCases[] = {
      "movw %bp, __msp_t\nandb $15, __msp_t\nmovb $0, __msp_t+1\nmovw __msp_t, %bp"},
     {"byte compare leaves the register", "cmp.b #1, 3(r14)\njeq .L1\n.L1:", "cmpb $1, 3(%bx)\nje .L1\n.L1:"},
     {"byte store", "mov.b r12, 5(r10)", "movb %al, 5(%si)"},
+    {"high byte left where only the byte is read",
+     "mov.b @r12, r14\ncmp.b #5, r14\njeq .L1\nmov.b r14, 0(r10)\n.L1:\nret",
+     "movw %ax, %di\nmovb (%di), %bl\ncmpb $5, %bl\nje .L1\nmovb %bl, (%si)\n.L1:\nret"},
+    {"high byte cleared where a word reads it", "mov.b @r12, r14\nadd r14, r10\nret",
+     "movw %ax, %di\nmovb (%di), %bl\nmovb $0, %bh\naddw %bx, %si\nret"},
+    {"byte into SI whose high byte nobody reads", "mov.b @r12, r10\nmov.b r10, 0(r14)\nclr r10\nret",
+     "movw %ax, %di\nmovb (%di), %cl\nmovw %cx, %si\nmovw %si, %cx\nmovb %cl, (%bx)\nxorw %si, %si\nret"},
     // Emulated instructions.
     {"clr", "clr 2(r14)", "movw $0, 2(%bx)"},
     {"inc sets the carry", "inc r12\nadc r13", "addw $1, %ax\nadcw $0, %dx"},
     {"rla", "rla r12", "addw %ax, %ax"},
+    {"a memory word doubled in place", "add r11, r11\naddc r15, r15", "shlw $1, __msp_r11\nrclw $1, __msp_r15"},
     {"inc where no carry is read", "inc r12\nret", "incw %ax\nret"},
     {"incd of a register", "incd r10\njeq .L1\n.L1:", "incw %si\nincw %si\nje .L1\n.L1:"},
     {"add of -1 to a memory word", "add #-1, r6\nret", "decw __msp_r6\nret"},
@@ -90,18 +98,18 @@ const Case kCases[] = {
     {"bic without live flags", "bic #1, r14\nret", "andw $65534, %bx\nret"},
     {"bic before a read of the status word", "cmp r12, r13\nbic #1, r14\nmov r2, r12\nand #1, r12",
      "cmpw %ax, %dx\npushf\nandw $65534, %bx\npopf\nmovw $0, %di\njc 1f\nlea 1(%di), %di\n1:\n"
-     "movw %di, %cx\nmovw %cx, %ax\nandw $1, %ax"},
+     "movw %di, %ax\nandw $1, %ax"},
     {"bic of a register", "bic r12, r13", "movw %ax, %cx\nnotw %cx\nandw %cx, %dx"},
     {"bis", "bis.b #4, r12", "orb $4, %al\nmovb $0, %ah"},
     {"status word read whole", "tst r13\nmov r2, r12\nret",
      "testw %dx, %dx\nmovw $0, %di\njne 1f\nlea 2(%di), %di\n1:\njns 2f\nlea 4(%di), %di\n2:\n"
-     "jno 3f\nlea 256(%di), %di\n3:\njc 4f\nlea 1(%di), %di\n4:\nmovw %di, %cx\nmovw %cx, %ax\nret"},
+     "jno 3f\nlea 256(%di), %di\n3:\njc 4f\nlea 1(%di), %di\n4:\nmovw %di, %ax\nret"},
     {"status word's carry alone", "cmp r12, r13\nmov r2, r14\nand #1, r14\nmov r14, r12\nret",
-     "cmpw %ax, %dx\nmovw $0, %di\njc 1f\nlea 1(%di), %di\n1:\nmovw %di, %cx\nmovw %cx, %bx\n"
+     "cmpw %ax, %dx\nmovw $0, %di\njc 1f\nlea 1(%di), %di\n1:\nmovw %di, %bx\n"
      "andw $1, %bx\nmovw %bx, %ax\nret"},
     {"status word's zero alone, on both paths", "tst r13\nmov r2, r14\njeq .L1\nrra r14\njmp .L2\n"
      ".L1:\nrra r14\n.L2:\nbit #1, r14\njne .L3\n.L3:\nret",
-     "testw %dx, %dx\nmovw $0, %di\njne 1f\nlea 2(%di), %di\n1:\nmovw %di, %cx\nmovw %cx, %bx\n"
+     "testw %dx, %dx\nmovw $0, %di\njne 1f\nlea 2(%di), %di\n1:\nmovw %di, %bx\n"
      "je .L1\nsarw $1, %bx\njmp .L2\n.L1:\nsarw $1, %bx\n.L2:\ntestw $1, %bx\njne .L3\n.L3:\nret"},
     // Shifts, swaps and sign extension.
     {"rra", "rra r12", "sarw $1, %ax"},

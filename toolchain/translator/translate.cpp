@@ -10,8 +10,8 @@
 #include "toolchain/translator/directives.h"
 #include "toolchain/translator/flag_state.h"
 #include "toolchain/translator/msp430_line.h"
+#include "toolchain/translator/register_bits_read.h"
 #include "toolchain/translator/register_map.h"
-#include "toolchain/translator/status_word_use.h"
 
 namespace i8086 {
 namespace {
@@ -385,9 +385,13 @@ class Translator {
     return Fail("not a destination the MSP430 has");
   }
 
-  // A register destination of a byte operation has its high byte cleared.
+  // Whether anything after this line can read the high byte of register `reg`.
+  bool HighByteRead(int reg) const { return BitsRead(lines_, labels_, at_, reg, 0xFF00) != 0; }
+
+  // A register destination of a byte operation has its high byte cleared, where anything
+  // can read it.
   void ClearHighByte(const Operand& dst) {
-    if (dst.mode != OperandMode::kRegister) return;
+    if (dst.mode != OperandMode::kRegister || !HighByteRead(dst.reg)) return;
     const RegisterHome* home = HomeOf(dst.reg);
     std::string high = home->high_byte != nullptr ? home->high_byte
                                                   : std::string(kStagingWord) + "+1";
@@ -576,6 +580,18 @@ class Translator {
     }
     const char* width = byte ? "b" : "w";
     bool dst_memory = DestinationIsMemory(dst_op, byte);
+    // A memory word added to itself is shifted in place rather than staged in CX: SHL sets
+    // C, Z, N and V as the addition does; RCL, for addc, sets C and V alone.
+    if ((name == "add" || name == "addc") && !byte && dst_memory &&
+        src_op.mode == OperandMode::kRegister && dst_op.mode == OperandMode::kRegister &&
+        src_op.reg == dst_op.reg) {
+      if (name == "addc" && !NeedCarry(CarryForm::kSame)) return false;
+      Emit(std::string(name == "add" ? "shlw $1, " : "rclw $1, ") + HomeOf(dst_op.reg)->word);
+      Written(dst_op.reg);
+      flags_ = name == "add" ? FlagState::Arithmetic(CarryForm::kSame)
+                             : FlagState{false, false, CarryForm::kSame};
+      return true;
+    }
     // mov.b of a constant into a register: the zero-extended word at once.
     if (name == "mov" && byte && dst_op.mode == OperandMode::kRegister &&
         src_op.mode == OperandMode::kImmediate && GeneralRegister(dst_op.reg)) {
@@ -595,20 +611,32 @@ class Translator {
       Place src;
       if (!Source(src_op, true, true, &src)) return false;
       if (src.text != kScratchLow) Emit("movb " + src.text + ", " + kScratchLow);
-      Emit(std::string("movb $0, ") + kScratchHigh);
-      Emit(std::string("movw ") + kScratch + ", " + HomeOf(dst_op.reg)->word);
+      const RegisterHome* home = HomeOf(dst_op.reg);
+      if (!HighByteRead(dst_op.reg) && home->low_byte != nullptr) {
+        Emit(std::string("movb ") + kScratchLow + ", " + home->low_byte);
+      } else {
+        if (HighByteRead(dst_op.reg)) Emit(std::string("movb $0, ") + kScratchHigh);
+        Emit(std::string("movw ") + kScratch + ", " + home->word);
+      }
       Written(dst_op.reg);
       return true;
     }
     Place src;
     if (src_op.mode == OperandMode::kRegister && src_op.reg == kStatusRegister) {
       if (byte) return Fail(name + ".b of the status register");
-      StatusWord(name == "mov" && dst_op.mode == OperandMode::kRegister
-                     ? StatusBitsRead(lines_, labels_, at_, dst_op.reg)
+      bool into_register = dst_op.mode == OperandMode::kRegister;
+      StatusWord(name == "mov" && into_register
+                     ? BitsRead(lines_, labels_, at_, dst_op.reg, kStatusBits)
                      : kStatusBits);
-      src.text = kScratch;
+      // Built in DI, which a register destination takes as it is; a memory one may need
+      // DI for its address.
+      src.text = kAddress;
+      if (!into_register) {
+        Emit(std::string("movw ") + kAddress + ", " + kScratch);
+        src.text = kScratch;
+      }
       src.in_scratch = true;
-      if (name == "bic") Emit(std::string("notw ") + kScratch);
+      if (name == "bic") Emit("notw " + src.text);
     } else if (name == "bic") {
       if (!Complement(src_op, byte, &src)) return false;
     } else if (!Source(src_op, byte, dst_memory, &src)) {
@@ -642,7 +670,7 @@ class Translator {
     return true;
   }
 
-  // The MSP430's status word (C bit 0, Z bit 1, N bit 2, V bit 8) into CX, built in DI from
+  // The MSP430's status word (C bit 0, Z bit 1, N bit 2, V bit 8) into DI, built from
   // the 8086's flags by jumps and LEA, which leave the flags as they are; only the bits in
   // `wanted` (those the code after can read). A flag the code before does not keep reads
   // as 0; the back end reads only one it has just set.
@@ -675,7 +703,6 @@ class Translator {
       case CarryForm::kUnknown:
         break;
     }
-    Emit(std::string("movw ") + kAddress + ", " + kScratch);
   }
 
   // add/sub of a constant to SP keeps DI's view of the stack; anything else forgets it.

@@ -16,11 +16,12 @@ namespace {
 // The candidates for the focus are a bit for each control.
 static_assert(capacity::kControls <= 32);
 
-// A control's place in tab order as one number: its tab position, the control number
-// breaking a tie. Going backward, the order is turned round.
-unsigned OrderKey(const WindowInstance& window, int control, FocusDirection direction) {
-  const unsigned key = static_cast<unsigned>(window.Describe(control).tab_position_or_state) << 8 |
-                       static_cast<unsigned>(control);
+// A control's place in tab order as one number of 16 bits: its tab position, the control
+// number breaking a tie. Going backward, the order is turned round. Keys are 32-bit so
+// that one value stands above them all.
+uint32_t OrderKey(const WindowInstance& window, int control, FocusDirection direction) {
+  const uint32_t key = static_cast<uint32_t>(window.Describe(control).tab_position_or_state) << 8 |
+                       static_cast<uint32_t>(control);
   return direction == FocusDirection::Forward ? key : ~key & 0xFFFF;
 }
 
@@ -29,15 +30,15 @@ unsigned OrderKey(const WindowInstance& window, int control, FocusDirection dire
 // nearest one past `from` and the first of all.
 int NextInTabOrder(const WindowInstance& window, int from, FocusDirection direction,
                    uint32_t candidates) {
-  constexpr unsigned kNone = 0x10000;  // above every key
-  const unsigned past = from == kNoControl ? kNone : OrderKey(window, from, direction);
-  unsigned best_key = kNone;
-  unsigned wrap_key = kNone;
+  constexpr uint32_t kNone = 0x10000;  // above every key
+  const uint32_t past = from == kNoControl ? kNone : OrderKey(window, from, direction);
+  uint32_t best_key = kNone;
+  uint32_t wrap_key = kNone;
   int best = kNoControl;
   int wrap = kNoControl;
   for (; candidates != 0; candidates &= candidates - 1) {
     const int i = std::countr_zero(candidates);
-    const unsigned key = OrderKey(window, i, direction);
+    const uint32_t key = OrderKey(window, i, direction);
     if (key < wrap_key) {
       wrap_key = key;
       wrap = i;

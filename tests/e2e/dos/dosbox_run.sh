@@ -10,7 +10,7 @@ set -euo pipefail
 
 [ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 BUILD_DIR=$(cd "$1" && pwd)
-EXE=$BUILD_DIR/dos/VEDUDAV.EXE
+EXE=${EXE:-$BUILD_DIR/dos/VEDUDAV.EXE}  # another program may be named before sourcing
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SAFETY_SECONDS=${SAFETY_SECONDS:-120}
 

@@ -1,6 +1,6 @@
-// A `main` in the 8086 build's calling convention (platform/dos/assembly_convention.h),
-// linked with platform/dos's assembly and start code for the 8086 build: it calls each
-// routine with its arguments where that convention puts them (AX, DX, BX, the word
+// A `main` in the translated code's calling convention (platform/dos/assembly_convention.h),
+// linked with platform/dos's assembly and start code and the tool chain's runtime helpers
+// (whose registers.S holds __msp_r15): it calls each routine with its arguments where that convention puts them (AX, DX, BX, the word
 // __msp_r15, the stack), prints one line a check, "<name> ok" or "<name> FAILED", and
 // returns the number of failed checks as the program's status.
 #include "platform/dos/register_offsets.h"
@@ -9,9 +9,6 @@
         .arch   i8086
 
         .data
-        .globl  __msp_r15
-__msp_r15:
-        .word   0
 source:
         .ascii  "abcdefg"
 letters:

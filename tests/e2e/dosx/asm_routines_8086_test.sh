@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# The DOS platform's assembly as the 8086 build assembles it (VEDUDAV_I8086), start code
-# and all, linked by dos.ld with a main of its own (asm_routines_8086.S) that calls every
-# routine in that build's convention, on DOSBox-X's 8086 and 80286: each check prints
+# The DOS platform's assembly as VEDUDAV.EXE's build assembles it (VEDUDAV_I8086), start
+# code and all, with the tool chain's runtime helpers, linked by dos.ld with a main of its
+# own (asm_routines_8086.S) that calls every routine in the translated code's convention, on DOSBox-X's 8086 and 80286: each check prints
 # its line, and the program ends with status 0 when none failed.
 . "$(dirname "$0")/dosx_run.sh"
 ROOT=$(cd "$DOSX_HERE/../../.." && pwd)
 
 objects=()
-for source in "$ROOT"/platform/dos/*.S "$DOSX_HERE/asm_routines_8086.S"; do
+for source in "$ROOT"/platform/dos/*.S "$ROOT"/toolchain/runtime/*.S "$DOSX_HERE/asm_routines_8086.S"; do
   object=$WORK/$(basename "$source" .S).o
   gcc -m16 -DVEDUDAV_I8086 -I"$ROOT" -c "$source" -o "$object"
   objects+=("$object")
@@ -31,4 +31,4 @@ for cpu in 8086 286; do
     { echo "FAIL: cputype=$cpu, the lines above differ"; exit 1; }
   echo "cputype=$cpu: $(wc -l < "$WORK/output.txt") checks ok, status 0"
 done
-echo "PASS: the 8086 build's assembly routines keep its convention on an 8086 and an 80286"
+echo "PASS: the DOS platform's assembly routines keep the convention on an 8086 and an 80286"

@@ -1,5 +1,7 @@
 #include "screens/forms/private/state/control_texts.h"
 
+#include <algorithm>
+
 #include "screens/forms/private/state/facility_state.h"
 #include "screens/forms/types/plain_text.h"
 
@@ -34,7 +36,10 @@ void ReleaseOwnedTexts(const WindowInstance& window, int control_or_all) {
 bool StoreText(WindowInstance& window, uint8_t control, std::string_view text) {
   ControlState& state = window.controls[control];
   std::string_view& shown = state.text;
-  if (shown == text || shown == text.substr(0, ControlText::capacity())) return false;
+  // What a control keeps of the text; cut by hand, as substr names the exception it
+  // cannot throw here.
+  const std::string_view kept = {text.data(), std::min(text.size(), ControlText::capacity())};
+  if (shown == text || shown == kept) return false;
   const ControlDescription& d = window.Describe(control);
   if (text == d.text) {
     ReleaseOwnedTexts(window, control);

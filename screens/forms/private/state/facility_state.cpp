@@ -8,12 +8,7 @@ namespace {
 constinit FacilityState TheState;
 }  // namespace
 
-// Kept out of line: where g++ 12.2 compiles for -m16 as position-independent code (its
-// default on Debian, as in the portability check), inlining this accessor lets it fold the
-// state's address into an index expression as `leal TheState@GOTOFF` with no base
-// register, which GNU as cannot fit ("4-byte relocation cannot be applied to 2-byte
-// field"). The other files reach the state through this call anyway.
-[[gnu::noinline]] FacilityState& Facility() { return TheState; }
+FacilityState& Facility() { return TheState; }
 
 WindowInstance* FindInstance(const WindowDescription* window) {
   if (window == nullptr) return nullptr;

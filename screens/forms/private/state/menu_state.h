@@ -12,9 +12,7 @@
 struct MenuEntry {
   std::string_view caption;  // empty: a separator
   std::string_view shortcut;
-  // `enabled` before `access_key_at`: in this order g++ 12.2 for -m16, compiling as
-  // position-independent code (the portability check), indexes the table from its base
-  // register; in the other it emits a relocation GNU as cannot fit (see Facility()).
+  // The two one-byte fields side by side, so that no padding falls between the texts.
   bool enabled;
   uint8_t access_key_at;  // index of the access-key letter in the caption
 };

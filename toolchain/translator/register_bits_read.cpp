@@ -1,4 +1,4 @@
-#include "toolchain/translator/status_word_use.h"
+#include "toolchain/translator/register_bits_read.h"
 
 #include <set>
 #include <tuple>
@@ -11,7 +11,6 @@ using msp430::LineKind;
 using msp430::Operand;
 using msp430::OperandMode;
 
-constexpr uint16_t kAllBits = 0x0107;
 constexpr int kMostSteps = 4000;
 
 bool IsRegister(const Operand& op, int reg) {
@@ -31,12 +30,12 @@ bool Immediate(const Operand& op, long* value) {
   }
 }
 
-// One path's view of the register: which of its bits still hold status bits, and how far
-// RRA has moved them down.
+// One path's view of the register: which of its bits still hold the bits asked about, and
+// how far RRA has moved them down.
 struct View {
   size_t line;
   int shift;
-  uint16_t live;  // bits of the register, in its own positions, that hold status bits
+  uint16_t live;  // bits of the register, in its own positions, that hold bits asked about
   bool operator<(const View& other) const {
     return std::tie(line, shift, live) < std::tie(other.line, other.shift, other.live);
   }
@@ -44,23 +43,24 @@ struct View {
 
 class Reader {
  public:
-  Reader(const std::vector<Line>& lines, const std::map<std::string, size_t>& labels, int reg)
-      : lines_(lines), labels_(labels), reg_(reg) {}
+  Reader(const std::vector<Line>& lines, const std::map<std::string, size_t>& labels, int reg,
+         uint16_t bits)
+      : lines_(lines), labels_(labels), reg_(reg), bits_(bits) {}
 
   uint16_t Run(size_t from) {
-    Walk({from + 1, 0, kAllBits});
-    while (!pending_.empty() && read_ != kAllBits) {
+    Walk({from + 1, 0, bits_});
+    while (!pending_.empty() && read_ != bits_) {
       View view = *pending_.begin();
       pending_.erase(pending_.begin());
       Step(view);
     }
-    return read_ & kAllBits;
+    return read_ & bits_;
   }
 
  private:
   void Walk(View view) {
     if (++steps_ > kMostSteps) {
-      read_ = kAllBits;
+      read_ = bits_;
       return;
     }
     if (view.live == 0 || !seen_.insert(view).second) return;
@@ -127,6 +127,22 @@ class Reader {
     const Operand& src = line.operands[0];
     const Operand& dst = line.operands[line.operand_count - 1];
     long value = 0;
+    if (line.byte && line.operand_count == 2 && !(Mentions(src, reg_) && !IsRegister(src, reg_)) &&
+        !(Mentions(dst, reg_) && !IsRegister(dst, reg_))) {
+      // A byte operation reads the register's low byte alone, and one that writes it clears
+      // the high byte: nothing asked about is left in it then.
+      bool reads = IsRegister(src, reg_) || (m != "mov" && m != "clr");
+      if (reads) read_ |= static_cast<uint16_t>((view.live & 0x00FF) << view.shift);
+      bool writes = IsRegister(dst, reg_) && m != "cmp" && m != "bit" && m != "tst";
+      if (!writes) Walk(next);
+      return;
+    }
+    if (line.byte && line.operand_count == 1 && IsRegister(dst, reg_) &&
+        (m == "clr" || m == "tst" || m == "inc" || m == "dec" || m == "inv")) {
+      if (m != "clr") read_ |= static_cast<uint16_t>((view.live & 0x00FF) << view.shift);
+      if (m == "tst") Walk(next);
+      return;
+    }
     if (line.operand_count == 1 && IsRegister(dst, reg_) && !line.byte && m == "rra") {
       ++next.shift;
       next.live = static_cast<uint16_t>(view.live >> 1);
@@ -166,6 +182,7 @@ class Reader {
   const std::vector<Line>& lines_;
   const std::map<std::string, size_t>& labels_;
   const int reg_;
+  const uint16_t bits_;
   std::set<View> seen_;
   std::set<View> pending_;
   uint16_t read_ = 0;
@@ -174,10 +191,10 @@ class Reader {
 
 }  // namespace
 
-uint16_t StatusBitsRead(const std::vector<Line>& lines, const std::map<std::string, size_t>& labels,
-                        size_t at, int reg) {
-  if (reg < 4 || reg > 15) return kAllBits;
-  return Reader(lines, labels, reg).Run(at);
+uint16_t BitsRead(const std::vector<Line>& lines, const std::map<std::string, size_t>& labels,
+                  size_t at, int reg, uint16_t bits) {
+  if (reg < 4 || reg > 15) return bits;
+  return Reader(lines, labels, reg, bits).Run(at);
 }
 
 }  // namespace i8086

@@ -1,0 +1,3 @@
+#include "tests/toolchain/conformance/report.h"
+
+int main() { return RunConformance(); }
