@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Two XTs on DOSBox-X: an 8086 with a CGA (machine=cga) and one with a Hercules card
-# (machine=hercules), 640 KB, both under DOS 3.30 and behind OLDKBD.COM, a keyboard BIOS
-# without the enhanced functions 10h to 12h. Neither card has a VESA BIOS, and DOSBox-X
-# loads no XMS driver on an 8086. Alt+X, then Enter on each closing box: the processor,
-# the missing memory manager, the missing VESA driver, (Hercules) the missing mouse, the
-# Voyetra warning, "Critical Message" and "Exit to Dos". SCRDUMP.COM keeps the screen at
-# each key read.
+# Three XTs on DOSBox-X: an 8086 with a CGA (machine=cga), one with a Hercules card
+# (machine=hercules) and one with an MDA (machine=mda), 640 KB, each under DOS 3.30 and
+# behind OLDKBD.COM, a keyboard BIOS without the enhanced functions 10h to 12h. No card
+# has a VESA BIOS, and DOSBox-X loads no XMS driver on an 8086. Alt+X, then Enter on each
+# closing box: the processor, the missing memory manager, the missing VESA driver, (on
+# the monochrome XTs) the missing mouse, the Voyetra warning, "Critical Message" and
+# "Exit to Dos". SCRDUMP.COM keeps the screen at each key read.
 # - The CGA XT starts in 40x25 (mode 1) behind VIDMODE.COM's stand-in for a video BIOS
 #   without function 1Ch: the program draws in 80x25 and leaves mode 1 as it found it.
 #   Its screens go against xt_cga_screens.txt (UPDATE_FIXTURE=1 writes it anew).
-# - The Hercules XT's int 33h points at a bare IRET (NOMOUSE.COM I), as on an XT whose
-#   BIOS fills the vectors nobody serves: no mouse is found. Its screens, from B000h,
-#   are in the three attributes every monochrome card shows, and its main window shows
-#   the CGA's characters.
+# - The monochrome XTs have no mouse driver: the Hercules one's int 33h points at a bare
+#   IRET (NOMOUSE.COM I), as on an XT whose BIOS fills the vectors nobody serves, the
+#   MDA one's is empty. Their screens, from B000h, are in the three attributes every
+#   monochrome card shows, and their main windows show the CGA's characters.
 . "$(dirname "$0")/dosx_run.sh"
 
 cp "$EXE" "$WORK/c/"
@@ -68,23 +68,29 @@ CheckBoxes cga "$CPU_BOX" "$NO_XMS_BOX" "$NO_VESA_BOX" "$VOYETRA_BOX" "Critical 
 python3 "$HERE/screens_fixture.py" "$DOSX_HERE/xt_cga_screens.txt" "$WORK/cga.bin"
 echo "CGA: the report, the window and 6 closing boxes, mode 1 put back, status 0"
 
-RunXt hercules 'NOMOUSE.COM I' '' 7
-XtReport "Mouse Driver Version=None" > "$WORK/expected.txt"
-CompareReport "$WORK/expected.txt" "$WORK/c/VEDUDAV.TXT"
-python3 "$HERE/monochrome_screens.py" "$WORK/hercules.bin" 8 \
-  "CPU Type: 8086 - Error, must" "XMS Version: ?.??" "Mouse Driver Version: No Microsoft Compatible Mouse Installed" \
-  "VESA Driver ID: No VESA Driver Installed" -- \
-  "ZOR Diagnostics - Error" "$CPU_BOX" "Your computer must contain at least on 80386 in order to run."
-CheckBoxes hercules "$CPU_BOX" "$NO_XMS_BOX" "$NO_VESA_BOX" "$NO_MOUSE_BOX" "$VOYETRA_BOX" \
-  "Critical Message" "Exit to Dos"
-python3 - "$WORK/cga.bin" "$WORK/hercules.bin" <<'PY'
+# Each monochrome XT without a mouse driver: the Hercules one's int 33h at a bare IRET,
+# the MDA one's empty.
+for card in "hercules|I" "mda|"; do
+  IFS='|' read -r machine no_mouse <<<"$card"
+  RunXt $machine "NOMOUSE.COM $no_mouse" '' 7
+  XtReport "Mouse Driver Version=None" > "$WORK/expected.txt"
+  CompareReport "$WORK/expected.txt" "$WORK/c/VEDUDAV.TXT"
+  python3 "$HERE/monochrome_screens.py" "$WORK/$machine.bin" 8 \
+    "CPU Type: 8086 - Error, must" "XMS Version: ?.??" \
+    "Mouse Driver Version: No Microsoft Compatible Mouse Installed" \
+    "VESA Driver ID: No VESA Driver Installed" -- \
+    "ZOR Diagnostics - Error" "$CPU_BOX" "Your computer must contain at least on 80386 in order to run."
+  CheckBoxes $machine "$CPU_BOX" "$NO_XMS_BOX" "$NO_VESA_BOX" "$NO_MOUSE_BOX" "$VOYETRA_BOX" \
+    "Critical Message" "Exit to Dos"
+  python3 - "$WORK/cga.bin" "$WORK/$machine.bin" <<'PY'
 import sys
-cga, hercules = (open(name, "rb").read()[0:4000:2] for name in sys.argv[1:])
+cga, mono = (open(name, "rb").read()[0:4000:2] for name in sys.argv[1:])
 # The two windows differ only in the mouse driver's row.
 rows = lambda chars: [chars[r * 80:(r + 1) * 80] for r in range(25)]
-differ = [r for r, (a, b) in enumerate(zip(rows(cga), rows(hercules))) if a != b]
+differ = [r for r, (a, b) in enumerate(zip(rows(cga), rows(mono))) if a != b]
 if differ != [7]:
-    sys.exit(f"FAIL: the Hercules window's characters differ from the CGA's in rows {differ}")
+    sys.exit(f"FAIL: the monochrome window's characters differ from the CGA's in rows {differ}")
 PY
-echo "Hercules: the report, the window and 7 closing boxes, readable in monochrome, status 0"
-echo "PASS: an XT with a CGA and one with a Hercules card run the whole program"
+  echo "$machine: the report, the window and 7 closing boxes, readable in monochrome, status 0"
+done
+echo "PASS: XTs with a CGA, a Hercules card and an MDA run the whole program"
