@@ -76,13 +76,10 @@ for case in "${CASES[@]}"; do
   cp "$WORK/c/SCREENS.BIN" "$screens"
   # The CPU label is 22 columns wide: the row's words that fit.
   python3 "$HERE/screen_shows.py" "$screens" 1 "ZOR System Diagnosis" "CPU Type: ${cpu_row% 386+}  "
-  number=1
-  for text in "${box_texts[@]}"; do
-    number=$((number + 1))
-    python3 "$HERE/screen_shows.py" "$screens" $number "$text"
-  done
-  [ $(( $(stat -c %s "$screens") / 4000 )) = $number ] ||
-    { echo "FAIL: cputype=$cpu: $(( $(stat -c %s "$screens") / 4000 )) keys read, not $number"; exit 1; }
+  python3 "$HERE/screen_shows.py" "$screens" 2 --in-turn "${box_texts[@]}"
+  reads=$(( $(stat -c %s "$screens") / 4000 ))
+  [ $reads = $(( ${#box_texts[@]} + 1 )) ] ||
+    { echo "FAIL: cputype=$cpu: $reads keys read, not $(( ${#box_texts[@]} + 1 ))"; exit 1; }
   echo "cputype=$cpu: the report, the window and ${#box_texts[@]} closing boxes, status 0"
 done
 

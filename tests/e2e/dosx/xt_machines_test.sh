@@ -17,13 +17,13 @@
 
 cp "$EXE" "$WORK/c/"
 
-# XtReport MOUSE_ROW: the report of either XT.
+# XtReport MOUSE_ROW: the report of each XT.
 XtReport() {
   ReportHeader
   CrLf "CPU Type = 8086 - Error, must 386+"
   NoXmsRows
   CrLf "$1" "Voyetra Driver=None"
-  # A CGA's or a Hercules card's BIOS has no function 4Fh: AX comes back as it went.
+  # None of these cards' BIOSes has function 4Fh: AX comes back as it went.
   CrLf "Vesa Driver=None" "Vesa Driver Version=?.??"
   Rule
   CrLf "One or more warnings occured!" "One or more critical errors occured!"
@@ -43,14 +43,7 @@ RunXt() {
 }
 
 # CheckBoxes MACHINE TEXT...: screen 2 on shows each text in turn, one closing box each.
-CheckBoxes() {
-  local machine=$1 number=1
-  shift
-  for text in "$@"; do
-    number=$((number + 1))
-    python3 "$HERE/screen_shows.py" "$WORK/$machine.bin" $number "$text"
-  done
-}
+CheckBoxes() { python3 "$HERE/screen_shows.py" "$WORK/$1.bin" 2 --in-turn "${@:2}"; }
 
 CPU_BOX="The ZOR software will NOT run on your computer!"
 NO_XMS_BOX="There is no Extended Memory Manager detected."
