@@ -5,6 +5,7 @@
 // 3920h, and the next shift-flags read reports Alt held.
 #include "../tests/e2e/dos/resident.inc"
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
 _start:

@@ -1,6 +1,7 @@
 # Shared by the DOS benchmarks (sourced, not run): reads `[BUILD_DIR] [--runs N]` into
 # build_dir and runs (default build and 3), sets up the DOS end-to-end harness on that
-# build and puts VEDUDAV.EXE on its drive C:. BENCH is the benchmarks' folder.
+# build (DOS_RUNNER, where set, names another runner that includes it: DOSBox-X's) and
+# puts VEDUDAV.EXE on its drive C:. BENCH is the benchmarks' folder.
 BENCH=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build_dir=build
 runs=3
@@ -13,7 +14,7 @@ while [ $# -gt 0 ]; do
 done
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "--runs wants a positive number" >&2; exit 2; }
 
-. "$BENCH/../tests/e2e/dos/dosbox_run.sh" "$build_dir"
+. "${DOS_RUNNER:-$BENCH/../tests/e2e/dos/dosbox_run.sh}" "$build_dir"
 cp "$EXE" "$WORK/c/"
 
 # Median "N N N...": the middle figure, or the mean of the two middle ones.

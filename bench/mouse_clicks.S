@@ -8,6 +8,7 @@
 // Every other function goes on to the driver.
 #include "../tests/e2e/dos/resident.inc"
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
 _start:
@@ -47,10 +48,14 @@ _start:
         mov     %ax, %si
         xor     %dx, %dx
         mov     %cs:.Lclicks(%si), %dl
-        shl     $3, %dx                 // rows in virtual pixels
+        shl     %dx                     // rows in virtual pixels
+        shl     %dx
+        shl     %dx
         xor     %cx, %cx
         mov     %cs:.Lclicks+1(%si), %cl
-        shl     $3, %cx
+        shl     %cx
+        shl     %cx
+        shl     %cx
         pop     %si
         pop     %ax
         iret

@@ -11,6 +11,7 @@
 // STACK_TOP from the linked program and puts SIGNATURE_BYTES bytes of its constant
 // data, found at data-segment offset SIGNATURE_OFFSET, at the label signature.
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
         .set    FILL_BYTE, 0xA5
@@ -56,7 +57,10 @@ _start:
         mov     %ds, %bx
         mov     %cs, %ax
         sub     %ax, %bx
-        shl     $4, %bx
+        shl     %bx
+        shl     %bx
+        shl     %bx
+        shl     %bx
         neg     %bx
         add     $0xfffa, %bx
         mov     $STACK_BOTTOM, %si

@@ -16,6 +16,7 @@
 // taking a reading first.
 #include "../tests/e2e/dos/resident.inc"
         .code16
+        .arch i8086             // each helper runs on an 8086 too
         .text
         .globl _start
 _start:
@@ -67,7 +68,9 @@ _start:
         cmp     $SLOTS, %bx
         jae     1f
         incw    %cs:.Ltaken
-        shl     $3, %bx
+        shl     %bx
+        shl     %bx
+        shl     %bx
         add     $.Lslots, %bx
         pushf
         cli
@@ -158,7 +161,10 @@ _start:
 .Lword:
         mov     $4, %cx
 .Lnibble:
-        rol     $4, %bx
+        rol     %bx
+        rol     %bx
+        rol     %bx
+        rol     %bx
         mov     %bl, %dl
         and     $0x0f, %dl
         add     $'0', %dl

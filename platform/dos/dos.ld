@@ -7,10 +7,10 @@
    uses. */
 OUTPUT_FORMAT(elf32-i386)
 ENTRY(_start)
-/* The deepest run measured (bench/dos_stack_depth.sh: Exit, Tabs, About, or each closing
-   box closed by its system menu, on the default DOSBox machine) takes 1,416 bytes; the
-   rest, more than half,
-   is room for what a real machine's BIOS and resident drivers push. */
+/* The deepest run measured (bench/dos_stack_depth.sh: Exit, Tabs, About, each closing box
+   closed by its system menu, or the mouse's About and list, on the default DOSBox
+   machine) takes 1,012 bytes; the rest, more than half, is room for what a real
+   machine's BIOS and resident drivers push. */
 STACK_BYTES = 3072;
 HEADER_BYTES = 32;
 

@@ -145,6 +145,9 @@ const Case kCases[] = {
     // Directives.
     {"data directives", ".section .rodata,\"a\",@progbits\n.p2align 1\nkT:\n.short 5\n.long 70000\n.asciz \"a;b\"",
      ".section\t.rodata,\"a\",@progbits\n.p2align\t1\nkT:\n.short\t5\n.long\t70000\n.asciz\t\"a;b\""},
+    {"sections GNU as reads otherwise",
+     ".section .noinit,\"aw\",@progbits\n.section \".linker-options\",\"e\",@llvm_linker_options",
+     ".section\t.noinit,\"aw\",@nobits\n.section\t.linker-options,\"\",@progbits"},
     {"comments and file names", "; %bb.0:\n.file \"x.cpp\"\n.ident \"clang\"\nret ; done", "ret"},
 };
 

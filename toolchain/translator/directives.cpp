@@ -16,6 +16,17 @@ constexpr std::string_view kDropped[] = {".file", ".ident", ".addrsig", ".addrsi
 
 DirectiveUse ClassifyDirective(std::string_view name, std::string_view arguments,
                                std::string* rewritten) {
+  // Buffers never cleared or loaded (.noinit) are NOBITS to GNU as, which warns when they
+  // are declared otherwise; the compiler's table of linker options has no meaning to GNU
+  // ld and stays empty, so it becomes a plain empty section of that name.
+  if (name == ".section" && arguments.starts_with(".noinit,")) {
+    *rewritten = ".section\t.noinit,\"aw\",@nobits";
+    return DirectiveUse::kRewrite;
+  }
+  if (name == ".section" && arguments.find("@llvm_linker_options") != std::string_view::npos) {
+    *rewritten = ".section\t.linker-options,\"\",@progbits";
+    return DirectiveUse::kRewrite;
+  }
   for (std::string_view passed : kPassed) {
     if (name == passed) return DirectiveUse::kPass;
   }

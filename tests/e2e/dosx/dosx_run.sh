@@ -30,9 +30,9 @@ InstallEmulator() {
 }
 InstallEmulator
 
-# WriteDosxConfig OUTFILE: MACHINE, MEMSIZE, CPUTYPE, XMS and INT33 choose the machine,
-# DOS_VERSION the version DOS reports (DOSBox-X's own where it is not set), VIDEO holds
-# extra [video] settings separated by ";", AUTOEXEC the autoexec. EMS stays off:
+# WriteDosxConfig OUTFILE: MACHINE, MEMSIZE, CPUTYPE, CYCLES, XMS and INT33 choose the
+# machine, DOS_VERSION the version DOS reports (DOSBox-X's own where it is not set), VIDEO
+# holds extra [video] settings separated by ";", AUTOEXEC the autoexec. EMS stays off:
 # DOSBox-X's EMS takes its system handle's memory (384 KB by default) out of extended
 # memory, and without it the free memory is DosboxFreeXmsKb with EMS off.
 WriteDosxConfig() {
@@ -44,7 +44,7 @@ memsize=${MEMSIZE:-16}
 [cpu]
 core=normal
 cputype=${CPUTYPE:-auto}
-cycles=max
+cycles=${CYCLES:-max}
 [video]
 ${video//;/$'\n'}
 [mixer]
@@ -64,10 +64,10 @@ ${AUTOEXEC}
 CONF
 }
 
-# DosxSteps KEYS...: as RunSteps of the DOSBox tests, with C: the current drive before
-# BEFORE_RUN; with no keys nothing is stuffed. What the program prints follows the start
-# marker on the DOS console (ProgramOutput): DOSBox-X of this package fails now and then
-# when a program's output is redirected to a file.
+# DosxSteps KEYS...: as RunSteps of the DOSBox tests (BEFORE_RUN after the drive is
+# chosen, AFTER_RUN before the end marker); with no keys nothing is stuffed. What the
+# program prints follows the start marker on the DOS console (ProgramOutput): DOSBox-X
+# of this package fails now and then when a program's output is redirected to a file.
 DosxSteps() {
   cat <<STEPS
 @echo off

@@ -1,9 +1,8 @@
-// The conformance program: every group of cases, then the number that failed. Its result
-// is the program's exit status, 0 only when no case failed. The host's main and the DOS
-// start call it under a C name of its own (a freestanding main is an ordinary function).
+// The conformance program: every group of cases, then the number that failed. It ends
+// with status 0 only when none did.
 #include "tests/toolchain/conformance/report.h"
 
-extern "C" int RunConformance() {
+int main() {
   Report report;
   CheckArithmetic(report);
   CheckCompares(report);

@@ -72,6 +72,3 @@ void CheckDivision(Report& report);
 void CheckControlFlow(Report& report);
 void CheckAlgorithms(Report& report);
 void CheckMemoryOperands(Report& report);
-
-// Runs every group, writes the summary and returns the exit status.
-extern "C" int RunConformance();

@@ -1,8 +1,9 @@
 // Entry of the conformance program as a DOS program, linked by platform/dos/dos.ld: DOS
 // has set SS:SP to the data segment and its stack from the MZ header, and DS and ES to
 // the program segment prefix. Makes DS = ES = SS, clears the zeroed data, runs any
-// static constructors, runs the cases and ends with their result as the exit status. Only
-// 8086 instructions: this runs on every processor the suite is run on.
+// static constructors, calls main (the build gives the C++ main that name) and ends
+// with its result as the exit status. Only 8086 instructions: this runs on every
+// processor the suite is run on.
         .code16
         .arch   i8086
         .section .startup, "ax"
@@ -24,7 +25,7 @@ _start:
         call    *(%si)
         add     $2, %si
         jmp     1b
-2:      call    RunConformance
+2:      call    main
 
 // EndProgram(status AX): the end through DOS, with the status in AL.
         .globl  EndProgram

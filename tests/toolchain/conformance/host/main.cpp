@@ -1,3 +1,0 @@
-#include "tests/toolchain/conformance/report.h"
-
-int main() { return RunConformance(); }
