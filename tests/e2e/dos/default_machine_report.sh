@@ -14,9 +14,7 @@ DefaultMachineReport() {
   # The S3 VESA BIOS: OEM string "S3 Incorporated. Trio64", VBE 2.0, and of its mode
   # list (in list order, the modes that fit in the card's 2 MB) these have 15 or 16
   # bits per pixel; 1280x1024 at 15/16 bits needs more than 2 MB and is not listed.
-  VesaRow "S3 Incorporated. Trio64"
-  CrLf "Vesa Driver Version=2.0"
-  while read -r mode x y bits; do ModeLine "0x$mode" "$x" "$y" "$bits"; done <<'MODES'
+  VesaFindings "S3 Incorporated. Trio64" 2.0 <<'MODES'
 10D 320 200 15
 10E 320 200 16
 110 640 480 15

@@ -92,18 +92,28 @@ STEPS
 # SCREEN_DUMPS, when set to a directory, keeps the screen of every run: SCRDUMP.COM,
 # loaded before anything else, copies it at each keystroke read and once more after the
 # program has ended, into SCREEN_DUMPS/<test>-<run>.bin (bench/dos_screens_compare.sh).
+# DumpingSteps sets run_before and run_after, the run's BEFORE_RUN and AFTER_RUN with
+# those steps added; KeepScreenDumps keeps the run's screens once it has passed.
 dump_runs=0
+DumpingSteps() {
+  run_before=${BEFORE_RUN:-} run_after=${AFTER_RUN:-}
+  if [ -n "${SCREEN_DUMPS:-}" ] && [[ $run_before != *SCRDUMP* ]]; then
+    rm -f "$WORK/c/SCREENS.BIN"
+    run_before=$'C:\\SCRDUMP.COM\n'$run_before
+    run_after+=$'\nC:\\SCRDUMP.COM S\nC:\\SCRDUMP.COM W'
+  fi
+}
+KeepScreenDumps() {
+  [ -n "${SCREEN_DUMPS:-}" ] || return 0
+  dump_runs=$((dump_runs + 1))
+  cp "$WORK/c/SCREENS.BIN" "$SCREEN_DUMPS/$(basename "$0" .sh)-$dump_runs.bin"
+}
 # RunDosbox KEYS...: one headless DOSBox session; fails unless it ended by itself with
 # exit status 0 and every key read.
 RunDosbox() {
   : > "$WORK/c/RESULT.TXT"
-  local before=${BEFORE_RUN:-} after=${AFTER_RUN:-}
-  if [ -n "${SCREEN_DUMPS:-}" ] && [[ $before != *SCRDUMP* ]]; then
-    rm -f "$WORK/c/SCREENS.BIN"
-    before=$'C:\\SCRDUMP.COM\n'$before
-    after+=$'\nC:\\SCRDUMP.COM S\nC:\\SCRDUMP.COM W'
-  fi
-  AUTOEXEC=$(BEFORE_RUN=$before AFTER_RUN=$after RunSteps "$@") WriteConfig "$WORK/dosbox.conf"
+  DumpingSteps
+  AUTOEXEC=$(BEFORE_RUN=$run_before AFTER_RUN=$run_after RunSteps "$@") WriteConfig "$WORK/dosbox.conf"
   local status=0
   HOME=$WORK/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     timeout --kill-after=10 "$SAFETY_SECONDS" dosbox -conf "$WORK/dosbox.conf" \
@@ -117,10 +127,7 @@ RunDosbox() {
     echo "FAIL: $(tr -d '\r' < "$WORK/c/RESULT.TXT")"
     exit 1
   fi
-  if [ -n "${SCREEN_DUMPS:-}" ]; then
-    dump_runs=$((dump_runs + 1))
-    cp "$WORK/c/SCREENS.BIN" "$SCREEN_DUMPS/$(basename "$0" .sh)-$dump_runs.bin"
-  fi
+  KeepScreenDumps
 }
 
 . "$HERE/report_lines.sh"

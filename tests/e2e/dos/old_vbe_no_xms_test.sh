@@ -13,7 +13,7 @@ MACHINE=vesa_oldvbe XMS=false BEFORE_RUN=$'C:\nMOUSEVER.COM\nVMPSTUB.COM -' \
 {
   ReportHeader
   CrLf "CPU Type = 80486 - Ok"
-  CrLf "XMS Version=?.??" "Extended Memory Manager Version=?.??" "Free Extended Memory=?.??"
+  NoXmsRows
   CrLf "Mouse Driver Version=8.32"
   # The routine returns AX = 564Dh unchanged: not a VMP driver.
   CrLf "Voyetra Driver=None"

@@ -18,6 +18,19 @@ Rule() { CrLf "-----------------------------------------------------------------
 ReportHeader() { Rule; CrLf "> > > ZOR HARDWARE/SOFTWARE DIAGNOSIS UTILITY VERSION 1.00 < < <"; Rule; }
 VesaRow() { printf 'Vesa Driver=%-80s\r\n' "$1"; }
 
+# VesaFindings OEM VERSION: the rows of a VESA BIOS with that OEM string and version, and
+# its hi-colour modes in list order, read from stdin one "MODE X Y BITS" a line (MODE in
+# hex).
+VesaFindings() {
+  VesaRow "$1"
+  CrLf "Vesa Driver Version=$2"
+  local mode x y bits
+  while read -r mode x y bits; do ModeLine "0x$mode" "$x" "$y" "$bits"; done
+}
+
+# The XMS rows where no driver answers.
+NoXmsRows() { CrLf "XMS Version=?.??" "Extended Memory Manager Version=?.??" "Free Extended Memory=?.??"; }
+
 # CompareReport EXPECTED_FILE ACTUAL_FILE
 CompareReport() {
   [ -f "$2" ] || { echo "FAIL: no report at $2"; exit 1; }

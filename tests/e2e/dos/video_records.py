@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Compares the two records VIDMODE.COM W wrote into one file, before and after a run:
 they must be the same but for where the cursor stands. Arguments: the file, the case's
-name, the rows and columns the first record must show, and "no-1ch" where the BIOS has
-no function 1Ch. Exit status 1, with what differs, when they are not."""
+name, the rows and columns the first record must show (rows 0 where the BIOS keeps no
+count of them, as a CGA's or an MDA's), and "no-1ch" where the BIOS has no function 1Ch. Exit status 1, with what differs, when they are not."""
 import sys
 
 data = open(sys.argv[1], "rb").read()
@@ -27,8 +27,9 @@ if without_1ch:
     # 0607h. Without a saved state the program can only set the shape the data area
     # gives, which the BIOS then draws in lines 06h-07h.
     IGNORED |= {19 + 0x0A, 19 + 0x0B}
-if before[12] + 1 != rows or before[1] != columns:
-    sys.exit(f"FAIL: {name}: the start was {before[1]} columns, {before[12] + 1} rows, "
+found_rows = before[12] + 1 if before[12] else 0
+if found_rows != rows or before[1] != columns:
+    sys.exit(f"FAIL: {name}: the start was {before[1]} columns, {found_rows} rows, "
              f"not {columns}x{rows}")
 differ = [f"{fields[i]} {before[i]:02X}h -> {after[i]:02X}h"
           for i in range(RECORD) if before[i] != after[i] and i not in IGNORED]

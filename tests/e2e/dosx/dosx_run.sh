@@ -30,10 +30,11 @@ InstallEmulator() {
 }
 InstallEmulator
 
-# WriteDosxConfig OUTFILE: MACHINE, MEMSIZE, CPUTYPE, CYCLES, XMS and INT33 choose the machine,
-# VIDEO holds extra [video] settings separated by ";", AUTOEXEC the autoexec. EMS stays
-# off: DOSBox-X's EMS takes its system handle's memory (384 KB by default) out of
-# extended memory, and without it the free memory is DosboxFreeXmsKb with EMS off.
+# WriteDosxConfig OUTFILE: MACHINE, MEMSIZE, CPUTYPE, CYCLES, XMS and INT33 choose the
+# machine, DOS_VERSION the version DOS reports (DOSBox-X's own where it is not set), VIDEO
+# holds extra [video] settings separated by ";", AUTOEXEC the autoexec. EMS stays off:
+# DOSBox-X's EMS takes its system handle's memory (384 KB by default) out of extended
+# memory, and without it the free memory is DosboxFreeXmsKb with EMS off.
 WriteDosxConfig() {
   local video=${VIDEO:-}
   cat > "$1" <<CONF
@@ -57,6 +58,7 @@ xms=${XMS:-true}
 ems=false
 umb=true
 int33=${INT33:-true}
+$([ -n "${DOS_VERSION:-}" ] && echo "ver=$DOS_VERSION")
 [autoexec]
 ${AUTOEXEC}
 CONF
@@ -90,10 +92,12 @@ ProgramOutput() {
 
 # RunDosx KEYS...: one DOSBox-X session on the files of $WORK/c (MOUSE_STEPS may name a
 # steps file of dosx_run.js); fails unless it ended by itself with status 0 and every
-# key read.
+# key read. SCREEN_DUMPS keeps its screens as in the DOSBox tests.
 RunDosx() {
   : > "$WORK/c/RESULT.TXT"
-  AUTOEXEC=$(DosxSteps "$@") WriteDosxConfig "$WORK/dosbox-x.conf"
+  DumpingSteps
+  AUTOEXEC=$(BEFORE_RUN=$run_before AFTER_RUN=$run_after DosxSteps "$@") \
+    WriteDosxConfig "$WORK/dosbox-x.conf"
   local status=0
   NODE_PATH=$DOSX_DIR/node_modules DOSX_CONSOLE=$WORK/console.log \
     DOSX_SAFETY_SECONDS=$DOSX_SAFETY_SECONDS \
@@ -111,4 +115,5 @@ RunDosx() {
     echo "FAIL: $(tr -d '\r' < "$WORK/c/RESULT.TXT")"
     exit 1
   fi
+  KeepScreenDumps
 }

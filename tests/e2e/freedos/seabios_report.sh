@@ -18,15 +18,13 @@ SeaBiosReport() {
     CrLf "Extended Memory Manager Version=$((0x${revision:0:2})).$((0x${revision:2:2}))"
     CrLf "Free Extended Memory=$((0x$free_kb * 1024))"
   else
-    CrLf "XMS Version=?.??" "Extended Memory Manager Version=?.??" "Free Extended Memory=?.??"
+    NoXmsRows
   fi
   CrLf "Mouse Driver Version=None" "Voyetra Driver=None"
   # SeaVGABIOS on the Bochs display: OEM string "SeaBIOS VBE(C) 2011", VBE 3.0, and of
   # its mode table (in table order; -vga std's 16 MB hold every one of them) the modes
   # of 15 or 16 bits per pixel.
-  VesaRow "SeaBIOS VBE(C) 2011"
-  CrLf "Vesa Driver Version=3.0"
-  while read -r mode x y bits; do ModeLine "0x$mode" "$x" "$y" "$bits"; done <<'MODES'
+  VesaFindings "SeaBIOS VBE(C) 2011" 3.0 <<'MODES'
 10D 320 200 15
 10E 320 200 16
 110 640 480 15
