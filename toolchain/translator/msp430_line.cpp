@@ -1,6 +1,7 @@
 #include "toolchain/translator/msp430_line.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace msp430 {
 namespace {
@@ -88,6 +89,22 @@ bool SplitOperands(std::string_view s, Line* line) {
 }
 
 }  // namespace
+
+bool ParseNumber(std::string_view s, long* value) {
+  if (s.empty()) return false;
+  bool negative = s[0] == '-';
+  if (negative || s[0] == '+') s.remove_prefix(1);
+  int base = 10;
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    base = 16;
+    s.remove_prefix(2);
+  }
+  long v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
+  if (ec != std::errc() || end != s.data() + s.size()) return false;
+  *value = negative ? -v : v;
+  return true;
+}
 
 bool ParseLine(std::string_view source, int number, Line* line, std::string* error) {
   *line = Line{};

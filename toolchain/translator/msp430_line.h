@@ -35,6 +35,10 @@ struct Line {
   std::string text;           // a directive's arguments, as written
 };
 
+// An operand's expression as a number (decimal, or hexadecimal with 0x, either signed);
+// false for anything else, a symbol among them.
+bool ParseNumber(std::string_view text, long* value);
+
 // Splits one line; false (with *error set) when it is none of the forms above.
 bool ParseLine(std::string_view source, int number, Line* line, std::string* error);
 

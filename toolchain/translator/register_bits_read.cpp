@@ -20,14 +20,7 @@ bool IsRegister(const Operand& op, int reg) {
 bool Mentions(const Operand& op, int reg) { return op.reg == reg; }
 
 bool Immediate(const Operand& op, long* value) {
-  if (op.mode != OperandMode::kImmediate) return false;
-  try {
-    size_t used = 0;
-    *value = std::stol(op.expr, &used, 0);
-    return used == op.expr.size();
-  } catch (...) {
-    return false;
-  }
+  return op.mode == OperandMode::kImmediate && msp430::ParseNumber(op.expr, value);
 }
 
 // One path's view of the register: which of its bits still hold the bits asked about, and
