@@ -39,7 +39,7 @@ set(VEDUDAV_I8086_COMPILE
   -fno-threadsafe-statics -Oz
   -nostdlibinc -isystem ${VEDUDAV_I8086_TOOLCHAIN_DIR}/include ${libstdcxx_dirs}
   -include ${VEDUDAV_I8086_TOOLCHAIN_DIR}/include/i8086_data_model.h
-  -I${VEDUDAV_I8086_ROOT} -DVEDUDAV_I8086
+  -I${VEDUDAV_I8086_ROOT}
   # A value cut to 16 bits: a narrowing assignment (-Wimplicit-int-conversion), a constant
   # that does not fit (-Wconstant-conversion), a shift into the sign bit of a 16-bit int.
   # A compare with a constant its type cannot reach is a warning by default; one with the

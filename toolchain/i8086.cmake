@@ -54,7 +54,7 @@ function(vedudav_i8086_program target)
     set(object ${obj_dir}/${name}.o)
     add_custom_command(OUTPUT ${object}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${obj_dir}
-      COMMAND ${VEDUDAV_I8086_CPP} -x assembler-with-cpp -DVEDUDAV_I8086 -I${PROJECT_SOURCE_DIR}
+      COMMAND ${VEDUDAV_I8086_CPP} -x assembler-with-cpp -I${PROJECT_SOURCE_DIR}
               -MD -MF ${object}.d -MT ${object} ${source} -o ${object}.s
       COMMAND ${VEDUDAV_I8086_AS} --32 ${object}.s -o ${object}
       DEPENDS ${source} DEPFILE ${object}.d

@@ -6,13 +6,7 @@
 // __msp_r4 to __msp_r8 kept. DS = ES = SS is the data segment and the direction flag is
 // clear, on entry and on return. The routines take and give back 8- and 16-bit values only
 // (a pointer, a segment, an offset, a count below 64 KB).
-
-#ifndef __ASSEMBLER__
-
-// The declaration of a routine of this folder's assembly files: a plain C function.
-#define VEDUDAV_ASM_ROUTINE
-
-#else  // __ASSEMBLER__
+// Included by the assembly files alone: C++ declares the routines as plain functions.
 
 // The preprocessor of a 32-bit x86 compiler defines i386 as 1, which would make
 // `.arch i386` a directive for no processor.
@@ -65,4 +59,3 @@
         pop     %bp
 .endm
 
-#endif  // __ASSEMBLER__

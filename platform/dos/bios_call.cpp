@@ -2,10 +2,9 @@
 
 #include <cstddef>
 
-#include "platform/dos/assembly_convention.h"
 
 // calls.S, which reads and writes the block's words at these offsets.
-extern "C" VEDUDAV_ASM_ROUTINE void BiosCall(dos::CallRegisters* regs, uint8_t number);
+extern "C" void BiosCall(dos::CallRegisters* regs, uint8_t number);
 
 static_assert(offsetof(dos::CallRegisters, ax) == 0 && offsetof(dos::CallRegisters, bx) == 2 &&
               offsetof(dos::CallRegisters, cx) == 4 && offsetof(dos::CallRegisters, dx) == 6 &&

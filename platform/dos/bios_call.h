@@ -3,7 +3,6 @@
 // for the BIOS and DOS.
 #include <cstdint>
 
-#include "platform/dos/assembly_convention.h"
 #include "platform/real_mode.h"
 
 namespace dos {
@@ -23,7 +22,7 @@ CallRegisters Call(uint8_t number, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0
 // shown or hidden at every painting): the registers are loaded straight from the call's
 // arguments, with no block to fill or give back. A caller of Call that drops the block
 // still makes room for it, on a stack it first aligns for it.
-extern "C" VEDUDAV_ASM_ROUTINE void BiosCallOnly(uint8_t number, uint16_t ax, uint16_t bx,
+extern "C" void BiosCallOnly(uint8_t number, uint16_t ax, uint16_t bx,
                                                  uint16_t cx, uint16_t dx);
 [[gnu::always_inline]] inline void CallOnly(uint8_t number, uint16_t ax, uint16_t bx = 0,
                                             uint16_t cx = 0, uint16_t dx = 0) {

@@ -20,7 +20,6 @@
 
 #include <cstdint>
 
-#include "platform/dos/assembly_convention.h"
 #include "platform/dos/bios_call.h"
 #include "platform/dos/dos_segment.h"
 #include "platform/flags_register.h"
@@ -32,7 +31,7 @@ extern "C" {
 void DosCtrlBreakHandler();
 void DosBreakHandler();
 void DosCriticalErrorHandler();
-VEDUDAV_ASM_ROUTINE void DosClearBiosBreakFlag();
+void DosClearBiosBreakFlag();
 }
 
 namespace dos {

@@ -4,10 +4,9 @@
 #include <cstdint>
 
 #include "platform/console.h"
-#include "platform/dos/assembly_convention.h"
 
 extern "C" {
-VEDUDAV_ASM_ROUTINE void FillCellWords(console::Cell* at, uint16_t cell, uint16_t count);
-VEDUDAV_ASM_ROUTINE void WriteTextCells(console::Cell* at, const char* text, uint16_t count,
+void FillCellWords(console::Cell* at, uint16_t cell, uint16_t count);
+void WriteTextCells(console::Cell* at, const char* text, uint16_t count,
                                         uint8_t attribute);
 }

@@ -3,18 +3,17 @@
 // bytes and words at any real-mode address (dos_segment.S).
 #include <cstdint>
 
-#include "platform/dos/assembly_convention.h"
 
 namespace dos {
 extern "C" {
 
-VEDUDAV_ASM_ROUTINE uint16_t DataSegment();
-VEDUDAV_ASM_ROUTINE uint16_t CodeSegment();
+uint16_t DataSegment();
+uint16_t CodeSegment();
 
 // A word is never read at offset FFFFh, where a 386 faults on it.
-VEDUDAV_ASM_ROUTINE uint8_t ReadFarByte(uint16_t segment, uint16_t offset);
-VEDUDAV_ASM_ROUTINE uint16_t ReadFarWord(uint16_t segment, uint16_t offset);
-VEDUDAV_ASM_ROUTINE void WriteFarWord(uint16_t segment, uint16_t offset, uint16_t value);
+uint8_t ReadFarByte(uint16_t segment, uint16_t offset);
+uint16_t ReadFarWord(uint16_t segment, uint16_t offset);
+void WriteFarWord(uint16_t segment, uint16_t offset, uint16_t value);
 
 }  // extern "C"
 }  // namespace dos

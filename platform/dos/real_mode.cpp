@@ -5,7 +5,6 @@
 
 #include <cstddef>
 
-#include "platform/dos/assembly_convention.h"
 #include "platform/dos/dos_segment.h"
 #include "platform/dos/processor.h"
 #include "platform/dos/register_offsets.h"
@@ -20,10 +19,10 @@ struct EflagsChange {
 
 extern "C" {
 // calls.S, which loads and stores the block field by field at these offsets.
-VEDUDAV_ASM_ROUTINE void DosInterrupt(real_mode::Registers* regs, uint8_t number);
-VEDUDAV_ASM_ROUTINE void DosFarCall(real_mode::Registers* regs, uint16_t segment, uint16_t offset);
+void DosInterrupt(real_mode::Registers* regs, uint8_t number);
+void DosFarCall(real_mode::Registers* regs, uint16_t segment, uint16_t offset);
 // eflags_386.S, the one routine with 386 instructions, reached only on a 386 or later.
-VEDUDAV_ASM_ROUTINE void Eflags386Change(const EflagsChange* change,
+void Eflags386Change(const EflagsChange* change,
                                          real_mode::EflagsToggle* result);
 }
 

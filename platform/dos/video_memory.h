@@ -9,21 +9,20 @@
 #include <cstdint>
 
 #include "platform/console.h"
-#include "platform/dos/assembly_convention.h"
 
 extern "C" {
 // The first cell from `from` on where text memory differs from `cells`, or `end` where
 // none does.
-VEDUDAV_ASM_ROUTINE uint16_t VideoFirstDifference(const console::Cell* cells, uint16_t segment,
+uint16_t VideoFirstDifference(const console::Cell* cells, uint16_t segment,
                                                   uint16_t from, uint16_t end);
 // Where a run of changes that starts at `from` ends: the first cell text memory holds
 // already that begins 97 such cells in a row (`end` where the run reaches it). A run thus
 // takes in shorter gaps of unchanged cells.
-VEDUDAV_ASM_ROUTINE uint16_t VideoRunEnd(const console::Cell* cells, uint16_t segment,
+uint16_t VideoRunEnd(const console::Cell* cells, uint16_t segment,
                                          uint16_t from, uint16_t end);
 // cells[from] up to cells[end] into text memory at the same places.
-VEDUDAV_ASM_ROUTINE void VideoWrite(const console::Cell* cells, uint16_t segment, uint16_t from,
+void VideoWrite(const console::Cell* cells, uint16_t segment, uint16_t from,
                                     uint16_t end);
 // All of text memory's screen into `cells`.
-VEDUDAV_ASM_ROUTINE void VideoRead(console::Cell* cells, uint16_t segment);
+void VideoRead(console::Cell* cells, uint16_t segment);
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Every assembly file of platform/dos assembles as VEDUDAV.EXE's build assembles it
-# (VEDUDAV_I8086), and its objects hold no instruction the 8086 lacks outside
-# .text.eflags_386, the section of the one routine that only a 386 reaches. The check is shown to fail on a 386 instruction planted past
-# the assembler's own refusal (its bytes, or a switch of .arch), and to let the 386
-# routine's section through.
+# Every assembly file of platform/dos assembles as VEDUDAV.EXE's build assembles it, and
+# its objects hold no instruction the 8086 lacks outside .text.eflags_386, the section of
+# the one routine that only a 386 reaches. The check is shown to fail on a 386 instruction
+# planted past the assembler's own refusal (its bytes, or a switch of .arch), and to let
+# the 386 routine's section through.
 set -euo pipefail
 ROOT=$(cd "$1" && pwd)
 . "$ROOT/tests/checks/above_8086.sh"
@@ -17,7 +17,7 @@ above() { objdump -d -w -m i8086 "$1" | Above8086 "$ALLOWED"; }
 failed=0
 for source in "$ROOT"/platform/dos/*.S; do
   name=$(basename "$source" .S)
-  if ! assemble -DVEDUDAV_I8086 "$source" -o "$OUT/$name.o"; then
+  if ! assemble "$source" -o "$OUT/$name.o"; then
     echo "FAIL: $name.S does not assemble"; failed=1; continue
   fi
   found=$(above "$OUT/$name.o")

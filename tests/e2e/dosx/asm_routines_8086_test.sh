@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# The DOS platform's assembly as VEDUDAV.EXE's build assembles it (VEDUDAV_I8086), start
-# code and all, with the tool chain's runtime helpers, linked by dos.ld with a main of its
-# own (asm_routines_8086.S) that calls every routine in the translated code's convention, on DOSBox-X's 8086 and 80286: each check prints
-# its line, and the program ends with status 0 when none failed.
+# The DOS platform's assembly as VEDUDAV.EXE's build assembles it, start code and all,
+# with the tool chain's runtime helpers, linked by dos.ld with a main of its own
+# (asm_routines_8086.S) that calls every routine in the translated code's convention, on
+# DOSBox-X's 8086 and 80286: each check prints its line, and the program ends with
+# status 0 when none failed.
 . "$(dirname "$0")/dosx_run.sh"
 ROOT=$(cd "$DOSX_HERE/../../.." && pwd)
 
 objects=()
 for source in "$ROOT"/platform/dos/*.S "$ROOT"/toolchain/runtime/*.S "$DOSX_HERE/asm_routines_8086.S"; do
   object=$WORK/$(basename "$source" .S).o
-  gcc -m16 -DVEDUDAV_I8086 -I"$ROOT" -c "$source" -o "$object"
+  gcc -m16 -I"$ROOT" -c "$source" -o "$object"
   objects+=("$object")
 done
 ld -m elf_i386 -T "$ROOT/platform/dos/dos.ld" --gc-sections --no-warn-rwx-segments \
