@@ -4,52 +4,29 @@
         .code16
         .arch   i8086
 
-        .section .text.__mspabi_slll, "ax"
-        .globl  __mspabi_slll
-__mspabi_slll:
+// SHIFT32 name, whole, fill, first, second: the routine `name`, whose whole-word move is
+// `mov whole` with `fill` clearing or sign-filling the word left, and whose one-bit step
+// is `first` then `second`, the word the bits leave and the one they carry into.
+.macro SHIFT32 name, whole, fill, first, second
+        .section .text.\name, "ax"
+        .globl  \name
+\name:
         mov     %bx, %cx
         and     $31, %cx
         cmp     $16, %cl
         jb      1f
-        mov     %ax, %dx
-        xor     %ax, %ax
+        mov     \whole
+        \fill
         sub     $16, %cl
 1:      jcxz    3f
-2:      shl     %ax
-        rcl     %dx
+2:      \first
+        \second
         loop    2b
 3:      ret
+.endm
 
-        .section .text.__mspabi_srll, "ax"
-        .globl  __mspabi_srll
-__mspabi_srll:
-        mov     %bx, %cx
-        and     $31, %cx
-        cmp     $16, %cl
-        jb      1f
-        mov     %dx, %ax
-        xor     %dx, %dx
-        sub     $16, %cl
-1:      jcxz    3f
-2:      shr     %dx
-        rcr     %ax
-        loop    2b
-3:      ret
-
-        .section .text.__mspabi_sral, "ax"
-        .globl  __mspabi_sral
-__mspabi_sral:
-        mov     %bx, %cx
-        and     $31, %cx
-        cmp     $16, %cl
-        jb      1f
-        mov     %dx, %ax
-        cwd
-        sub     $16, %cl
-1:      jcxz    3f
-2:      sar     %dx
-        rcr     %ax
-        loop    2b
-3:      ret
+        SHIFT32 __mspabi_slll, "%ax, %dx", "xor %ax, %ax", "shl %ax", "rcl %dx"
+        SHIFT32 __mspabi_srll, "%dx, %ax", "xor %dx, %dx", "shr %dx", "rcr %ax"
+        SHIFT32 __mspabi_sral, "%dx, %ax", "cwd", "sar %dx", "rcr %ax"
 
         .section .note.GNU-stack, "", @progbits
