@@ -24,7 +24,6 @@ using msp430::ParseNumber;
 struct Place {
   std::string text;
   bool memory = false;
-  bool in_scratch = false;  // the value was staged in CX or CL
 };
 
 // expr + delta, folded when expr is a number.
@@ -290,7 +289,6 @@ class Translator {
         if (byte && home->low_byte == nullptr) {
           Emit(std::string("movw ") + home->word + ", " + kScratch);
           place->text = kScratchLow;
-          place->in_scratch = true;
           return true;
         }
         place->text = byte ? home->low_byte : home->word;
@@ -308,7 +306,6 @@ class Translator {
         Increment(op.reg, byte);
         place->text = byte ? kScratchLow : kScratch;
         place->memory = false;
-        place->in_scratch = true;
         return true;
       }
     }
@@ -317,7 +314,6 @@ class Translator {
            (byte ? kScratchLow : kScratch));
       place->text = byte ? kScratchLow : kScratch;
       place->memory = false;
-      place->in_scratch = true;
     }
     return true;
   }
@@ -618,7 +614,6 @@ class Translator {
         Emit(std::string("movw ") + kAddress + ", " + kScratch);
         src.text = kScratch;
       }
-      src.in_scratch = true;
       if (name == "bic") Emit("notw " + src.text);
     } else if (name == "bic") {
       if (!Complement(src_op, byte, &src)) return false;
@@ -744,15 +739,13 @@ class Translator {
       }
       if (x86 == nullptr) return Fail(line.mnemonic + " reads a carry the code before does not keep");
     }
-    Emit(std::string(x86) + " " + JumpTarget(line.operands[0]));
+    Emit(std::string(x86) + " " + line.operands[0].expr);
     return true;
   }
 
-  static std::string JumpTarget(const Operand& op) { return op.expr; }
-
   bool Jump(const Line& line) {
     if (line.operand_count != 1) return Fail("jmp takes a label");
-    Emit("jmp " + JumpTarget(line.operands[0]));
+    Emit("jmp " + line.operands[0].expr);
     return true;
   }
 
@@ -773,7 +766,6 @@ class Translator {
     }
     Place src;
     if (!Source(src_op, false, false, &src)) return false;
-    if (src.in_scratch && src.text != kScratch) return Fail("a jump through a byte");
     Emit("jmp *" + src.text);
     return true;
   }
