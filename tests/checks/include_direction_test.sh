@@ -5,17 +5,13 @@
 # chain that builds it, an assembler .include), a loop of modules, an include of a file
 # the tree does not hold or of one a macro names, a file in a folder that is no layer, and
 # a file of a kind whose includes the check does not read.
-set -u
-root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$(dirname "$0")/planted_copy.sh"
 check=$root/scripts/include-direction-check
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-fail=0
 
-copy_tree() { rm -rf "$work/tree"; mkdir -p "$work/tree"; cp -r "$root"/{app,probes,screens,platform,toolchain} "$work/tree"/; }
 plant() { sed -i "0,/^#include/s||#include \"$2\"\n#include|" "$work/tree/$1"; }
 
-copy_tree
-if ! out=$("$check" "$work/tree"); then echo "FAIL: the tree itself: $out"; fail=1; fi
+CopyTree
+ExpectPass
 
 # file to plant in | what it includes | what the check must say
 cases=(
@@ -29,13 +25,10 @@ cases=(
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$row"
-  copy_tree
+  CopyTree
   [ -f "$work/tree/$file" ] || { echo "FAIL: no $file to plant in"; fail=1; continue; }
   plant "$file" "$include"
-  out=$("$check" "$work/tree"); rc=$?
-  if [ $rc = 0 ] || ! grep -qF "$expected" <<<"$out"; then
-    echo "FAIL: $file including $include: rc $rc, said: $out"; fail=1
-  fi
+  ExpectFailure "$file including $include" "$expected"
 done
 
 # A file written into the copy | its lines | what the check must say. A header of a
@@ -51,13 +44,10 @@ files=(
 )
 for row in "${files[@]}"; do
   IFS='|' read -r file lines expected <<<"$row"
-  copy_tree
+  CopyTree
   mkdir -p "$work/tree/${file%/*}"
   printf '%b\n' "$lines" > "$work/tree/$file"
-  out=$("$check" "$work/tree"); rc=$?
-  if [ $rc = 0 ] || ! grep -qF "$expected" <<<"$out"; then
-    echo "FAIL: $file: rc $rc, said: $out"; fail=1
-  fi
+  ExpectFailure "$file" "$expected"
 done
 
 [ $fail = 0 ] && echo "the layer check passes on the tree and fails on each planted fault"
