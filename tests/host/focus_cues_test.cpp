@@ -10,10 +10,10 @@ namespace {
 using console::Cell;
 using console::kColumns;
 
-constexpr uint8_t kBlue = 1;
-constexpr uint8_t kRed = 4;
-constexpr uint8_t kLightGrey = 7;
-constexpr uint8_t kWhite = 15;
+constexpr uint8_t kBlue = static_cast<uint8_t>(console::TextColour::Blue);
+constexpr uint8_t kRed = static_cast<uint8_t>(console::TextColour::Red);
+constexpr uint8_t kLightGrey = static_cast<uint8_t>(console::TextColour::LightGrey);
+constexpr uint8_t kWhite = static_cast<uint8_t>(console::TextColour::White);
 
 constexpr uint8_t Attribute(uint8_t background, uint8_t foreground) {
   return static_cast<uint8_t>(background << 4 | foreground);
