@@ -4,6 +4,13 @@
         .code16
         .arch   i8086
 
+// NEGATE_PAIR high, low: the 32-bit value high:low negated.
+.macro NEGATE_PAIR high, low
+        neg     \high
+        neg     \low
+        sbb     $0, \high
+.endm
+
 // __mspabi_divul: DX:AX / __msp_r15:BX -> quotient DX:AX, remainder CX:DI.
 //
 // A divisor that fits in 16 bits takes two DIVs, high word first, as long division by
@@ -76,29 +83,21 @@ __mspabi_divli:
         push    %cx                     // its sign is the quotient's
         test    %dx, %dx
         jns     2f
-        neg     %dx
-        neg     %ax
-        sbb     $0, %dx
+        NEGATE_PAIR %dx, %ax
 2:      mov     __msp_r15, %cx
         test    %cx, %cx
         jns     3f
-        neg     %cx
-        neg     %bx
-        sbb     $0, %cx
+        NEGATE_PAIR %cx, %bx
         mov     %cx, __msp_r15
 3:      call    __mspabi_divul
         pop     %bx
         test    %bx, %bx
         jns     4f
-        neg     %dx
-        neg     %ax
-        sbb     $0, %dx
+        NEGATE_PAIR %dx, %ax
 4:      pop     %bx
         test    %bx, %bx
         jns     5f
-        neg     %cx
-        neg     %di
-        sbb     $0, %cx
+        NEGATE_PAIR %cx, %di
 5:      ret
 
 // __mspabi_remli: DX:AX % __msp_r15:BX -> DX:AX.
